@@ -1,0 +1,177 @@
+#include "app/cli.h"
+
+#include <array>
+#include <limits>
+#include <set>
+#include <string_view>
+
+#include "app/text_numbers.h"
+
+namespace app {
+
+namespace {
+
+// What was expected, when something on the line is unusable.
+using Problem = std::optional<std::string>;
+
+// What a flag does with its value (empty for a switch).
+using ApplyFlag = Problem (*)(Options&, std::string_view value);
+
+struct Flag {
+  std::string_view name;
+  std::string_view valueName;  // empty for a switch
+  std::string_view help;
+  ApplyFlag apply;
+};
+
+constexpr double kLongestStep = 0.25;
+
+Problem setPath(std::optional<std::filesystem::path>& field, std::string_view value,
+                std::string_view what) {
+  if (value.empty()) return "expected " + std::string(what);
+  field = std::filesystem::path(value);
+  return std::nullopt;
+}
+
+// The table every lookup and the usage text come from; a new flag is one more entry.
+const std::array<Flag, 9> kFlags{{
+    {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
+     [](Options& o, std::string_view) -> Problem {
+       o.headless = true;
+       return std::nullopt;
+     }},
+    {"--frames", "N", "stop after N frames (N >= 1)",
+     [](Options& o, std::string_view v) -> Problem {
+       auto n = parseUnsigned(v);
+       if (!n || *n < 1 || *n > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+         return "expected a whole number of frames, at least 1";
+       }
+       o.frames = static_cast<int64_t>(*n);
+       return std::nullopt;
+     }},
+    {"--seconds", "S", "stop after S seconds of game time (S > 0)",
+     [](Options& o, std::string_view v) -> Problem {
+       auto s = parseReal(v);
+       if (!s || *s <= 0) return "expected a number of seconds greater than 0";
+       o.seconds = *s;
+       return std::nullopt;
+     }},
+    {"--seed", "S", "random seed, 0 to 18446744073709551615 (default 1)",
+     [](Options& o, std::string_view v) -> Problem {
+       auto s = parseUnsigned(v);
+       if (!s) return "expected a whole number from 0 to 18446744073709551615";
+       o.seed = *s;
+       return std::nullopt;
+     }},
+    {"--dt", "D", "headless time step in seconds, 0 < D <= 0.25 (default 1/60)",
+     [](Options& o, std::string_view v) -> Problem {
+       auto d = parseReal(v);
+       if (!d || *d <= 0 || *d > kLongestStep) {
+         return "expected a time step in seconds greater than 0 and at most 0.25";
+       }
+       o.dt = *d;
+       return std::nullopt;
+     }},
+    {"--data", "DIR", "folder of the game's data (default: data)",
+     [](Options& o, std::string_view v) { return setPath(o.dataDir, v, "a folder"); }},
+    {"--prefs", "FILE", "preferences file to use instead of the default one",
+     [](Options& o, std::string_view v) { return setPath(o.prefsFile, v, "a file name"); }},
+    {"--input", "FILE", "replay the timed inputs of FILE (see below)",
+     [](Options& o, std::string_view v) { return setPath(o.inputFile, v, "a file name"); }},
+    {"--trace", "FILE", "write one JSON object per frame to FILE",
+     [](Options& o, std::string_view v) { return setPath(o.traceFile, v, "a file name"); }},
+}};
+
+const Flag* findFlag(std::string_view name) {
+  for (const Flag& flag : kFlags) {
+    if (flag.name == name) return &flag;
+  }
+  return nullptr;
+}
+
+bool isHelp(std::string_view arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+// Checks that need the whole line.
+Problem checkCombination(const Options& o) {
+  if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
+  if (o.headless && !o.frames && !o.seconds) return "--headless needs --frames N or --seconds S";
+  constexpr double kFrameLimit = static_cast<double>(std::numeric_limits<int64_t>::max());
+  if (o.seconds && *o.seconds / o.dt >= kFrameLimit) {
+    return "--seconds and --dt come to more frames than can be counted";
+  }
+  return std::nullopt;
+}
+
+// "  --frames N       stop after N frames (N >= 1)"
+void appendUsageLine(std::string& text, std::string_view flag, std::string_view help) {
+  constexpr size_t kHelpColumn = 19;
+  const size_t start = text.size();
+  text.append("  ").append(flag).append(" ");
+  if (text.size() - start < kHelpColumn) text.append(kHelpColumn - (text.size() - start), ' ');
+  text.append(help).append("\n");
+}
+
+// Applies the flag at argv[i] and its value, leaving i on the last word used.
+Problem readFlag(int argc, const char* const* argv, int& i, Options& options,
+                 std::set<std::string_view>& seen) {
+  const std::string_view arg = argv[i];
+  const Flag* flag = findFlag(arg);
+  if (!flag && arg.substr(0, 1) == "-") return "unknown flag '" + std::string(arg) + "'";
+  if (!flag) return "unexpected argument '" + std::string(arg) + "'";
+  if (!seen.insert(flag->name).second) return std::string(flag->name) + " given twice";
+  std::string_view value;
+  if (!flag->valueName.empty()) {
+    // A following flag means the value was left out.
+    if (i + 1 >= argc || std::string_view(argv[i + 1]).substr(0, 2) == "--") {
+      return "missing " + std::string(flag->valueName) + " after " + std::string(flag->name);
+    }
+    value = argv[++i];
+  }
+  if (Problem expected = flag->apply(options, value)) {
+    return std::string(flag->name) + ": " + *expected + ", got '" + std::string(value) + "'";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(int argc, const char* const* argv) {
+  Options options;
+  std::set<std::string_view> seen;
+  for (int i = 1; i < argc; ++i) {
+    if (isHelp(argv[i])) return HelpRequest{};
+    if (Problem problem = readFlag(argc, argv, i, options, seen)) return CommandLineError{*problem};
+  }
+  if (Problem problem = checkCombination(options)) return CommandLineError{*problem};
+  return options;
+}
+
+std::string usageText() {
+  std::string text =
+      "Usage: tilerunner [options]\n"
+      "Runs Tilerunner. With --headless the game runs seeded, on a fixed time step,\n"
+      "with no window, sound or GPU; it exits with 0 unless the command line, the data\n"
+      "or the input script is bad.\n"
+      "\n"
+      "Options:\n";
+  for (const Flag& flag : kFlags) {
+    std::string name(flag.name);
+    if (!flag.valueName.empty()) name.append(" ").append(flag.valueName);
+    appendUsageLine(text, name, flag.help);
+  }
+  appendUsageLine(text, "-h, --help", "print this help and exit");
+  text +=
+      "\n"
+      "Input script (--input): one input per line, FRAME VERB ARGS. Frames count from 0\n"
+      "and go in order; '#' starts a comment. An input at frame F is seen by frame F.\n"
+      "  F key A|D|W|S|any down|up     a key goes down or up\n"
+      "  F pointer down|move|up X Y    the pointer, in pixels, y growing upwards\n"
+      "  F click NAME                  press the interface button of object NAME\n"
+      "  F gui NAME                    press the immediate-mode button with id NAME\n"
+      "  F ad reward|close|skip|fail   what the video advertisement on screen does\n";
+  return text;
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "app/game_probe.h"
+
+namespace app {
+
+void describeGame(TraceFrame& frame) { (void)frame; }
+
+}  // namespace app

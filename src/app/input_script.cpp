@@ -1,0 +1,217 @@
+#include "app/input_script.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "app/text_numbers.h"
+#include "platform/support/files.h"
+
+namespace app {
+
+namespace {
+
+constexpr std::string_view kSpaces = " \t\r\f\v";
+
+// The words of a line, without its comment.
+std::vector<std::string_view> splitWords(std::string_view line) {
+  line = line.substr(0, line.find('#'));
+  std::vector<std::string_view> words;
+  size_t start = line.find_first_not_of(kSpaces);
+  while (start != std::string_view::npos) {
+    const size_t end = std::min(line.find_first_of(kSpaces, start), line.size());
+    words.push_back(line.substr(start, end - start));
+    start = line.find_first_not_of(kSpaces, end);
+  }
+  return words;
+}
+
+// The tokens of one line, read left to right. Errors name the file, the line, what was expected
+// and what the line said so far after its frame number.
+class LineTokens {
+ public:
+  LineTokens(std::string_view line, std::string_view fileName, int lineNumber)
+      : fileName_(fileName), lineNumber_(lineNumber), tokens_(splitWords(line)) {}
+
+  bool empty() const { return tokens_.empty(); }
+  int lineNumber() const { return lineNumber_; }
+
+  // The next token; at the end of the line, fails with `expected`.
+  std::string_view take(std::string_view expected) {
+    if (position_ == tokens_.size()) fail(expected, std::nullopt);
+    return tokens_[position_++];
+  }
+
+  // Fails about the token just taken.
+  [[noreturn]] void rejectLast(std::string_view expected) {
+    --position_;
+    fail(expected, tokens_[position_]);
+  }
+
+  void expectEnd() {
+    if (position_ < tokens_.size()) fail("expected end of line", tokens_[position_]);
+  }
+
+ private:
+  [[noreturn]] void fail(std::string_view expected, std::optional<std::string_view> got) const {
+    std::string message = std::string(fileName_) + ":" + std::to_string(lineNumber_) + ": ";
+    message += expected;
+    if (position_ > 1) message.append(" after '").append(saidAfterFrame()).append("'");
+    message += got ? ", got '" + std::string(*got) + "'" : ", got end of line";
+    throw ScriptError(message);
+  }
+
+  // "key A" in "3 key A dwn" once "dwn" is being read.
+  std::string saidAfterFrame() const {
+    std::string text(tokens_[1]);
+    for (size_t i = 2; i < position_; ++i)
+      text.append(" ").append(tokens_[i]);
+    return text;
+  }
+
+  std::string_view fileName_;
+  int lineNumber_;
+  std::vector<std::string_view> tokens_;
+  size_t position_ = 0;
+};
+
+template <typename T>
+struct Choice {
+  std::string_view word;
+  T value;
+};
+
+// "expected 'down', 'move' or 'up'"
+template <typename T>
+std::string expectedOneOf(std::span<const Choice<T>> choices) {
+  std::string text = "expected";
+  for (size_t i = 0; i < choices.size(); ++i) {
+    text += i == 0 ? " " : (i + 1 == choices.size() ? " or " : ", ");
+    text.append("'").append(choices[i].word).append("'");
+  }
+  return text;
+}
+
+template <typename T, size_t N>
+T choose(LineTokens& tokens, const std::array<Choice<T>, N>& choices) {
+  const std::string expected = expectedOneOf(std::span<const Choice<T>>(choices));
+  const std::string_view word = tokens.take(expected);
+  for (const Choice<T>& choice : choices) {
+    if (choice.word == word) return choice.value;
+  }
+  tokens.rejectLast(expected);
+}
+
+float readCoordinate(LineTokens& tokens, std::string_view expected) {
+  const auto value = parseReal(tokens.take(expected));
+  if (!value || std::fabs(*value) > FLT_MAX) tokens.rejectLast(expected);
+  return static_cast<float>(*value);
+}
+
+ScriptInput readKey(LineTokens& tokens) {
+  static constexpr std::array<Choice<std::string_view>, 5> kKeys{
+      {{"A", "A"}, {"D", "D"}, {"W", "W"}, {"S", "S"}, {"any", "any"}}};
+  static constexpr std::array<Choice<bool>, 2> kDirections{{{"down", true}, {"up", false}}};
+  const std::string_view key = choose(tokens, kKeys);
+  return KeyEvent{std::string(key), choose(tokens, kDirections)};
+}
+
+ScriptInput readPointer(LineTokens& tokens) {
+  using Phase = PointerEvent::Phase;
+  static constexpr std::array<Choice<Phase>, 3> kPhases{
+      {{"down", Phase::Down}, {"move", Phase::Move}, {"up", Phase::Up}}};
+  const Phase phase = choose(tokens, kPhases);
+  const float x = readCoordinate(tokens, "expected the X position in pixels");
+  const float y = readCoordinate(tokens, "expected the Y position in pixels");
+  return PointerEvent{phase, x, y};
+}
+
+ScriptInput readClick(LineTokens& tokens) {
+  return ClickEvent{std::string(tokens.take("expected an object name"))};
+}
+
+ScriptInput readGui(LineTokens& tokens) {
+  return GuiEvent{std::string(tokens.take("expected a button id"))};
+}
+
+ScriptInput readAd(LineTokens& tokens) {
+  using Outcome = AdEvent::Outcome;
+  static constexpr std::array<Choice<Outcome>, 4> kOutcomes{{{"reward", Outcome::Reward},
+                                                             {"close", Outcome::Close},
+                                                             {"skip", Outcome::Skip},
+                                                             {"fail", Outcome::Fail}}};
+  return AdEvent{choose(tokens, kOutcomes)};
+}
+
+using ReadInput = ScriptInput (*)(LineTokens&);
+
+ScriptInput readInput(LineTokens& tokens) {
+  static constexpr std::array<Choice<ReadInput>, 5> kVerbs{{{"key", readKey},
+                                                            {"pointer", readPointer},
+                                                            {"click", readClick},
+                                                            {"gui", readGui},
+                                                            {"ad", readAd}}};
+  return choose(tokens, kVerbs)(tokens);
+}
+
+int64_t readFrame(LineTokens& tokens, int64_t earliest) {
+  const std::string expected = "expected a frame number (a whole number from 0)";
+  const auto frame = parseUnsigned(tokens.take(expected));
+  if (!frame || *frame > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
+    tokens.rejectLast(expected);
+  }
+  const auto value = static_cast<int64_t>(*frame);
+  if (value < earliest) {
+    tokens.rejectLast("expected frame " + std::to_string(earliest) +
+                      " or later (inputs go in frame order)");
+  }
+  return value;
+}
+
+ScriptLine readLine(LineTokens& tokens, int64_t earliestFrame) {
+  const int64_t frame = readFrame(tokens, earliestFrame);
+  ScriptInput input = readInput(tokens);
+  tokens.expectEnd();
+  return ScriptLine{frame, tokens.lineNumber(), std::move(input)};
+}
+
+}  // namespace
+
+std::vector<ScriptLine> parseInputScript(std::string_view text, std::string_view fileName) {
+  std::vector<ScriptLine> lines;
+  size_t start = 0;
+  for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    LineTokens tokens(text.substr(start, end - start), fileName, lineNumber);
+    if (!tokens.empty()) lines.push_back(readLine(tokens, lines.empty() ? 0 : lines.back().frame));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<ScriptLine> loadInputScript(const std::filesystem::path& path) {
+  std::string error;
+  const auto text = plat::readTextFile(path, &error);
+  if (!text) throw ScriptError(error);
+  return parseInputScript(*text, path.string());
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptLine> lines) : lines_(std::move(lines)) {
+  std::stable_sort(lines_.begin(), lines_.end(),
+                   [](const ScriptLine& a, const ScriptLine& b) { return a.frame < b.frame; });
+}
+
+std::span<const ScriptLine> ScriptPlayer::linesAt(int64_t frame) const {
+  const auto first =
+      std::lower_bound(lines_.begin(), lines_.end(), frame,
+                       [](const ScriptLine& line, int64_t wanted) { return line.frame < wanted; });
+  const auto last =
+      std::upper_bound(first, lines_.end(), frame,
+                       [](int64_t wanted, const ScriptLine& line) { return wanted < line.frame; });
+  return {lines_.data() + (first - lines_.begin()), static_cast<size_t>(last - first)};
+}
+
+}  // namespace app

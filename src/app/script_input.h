@@ -1,0 +1,12 @@
+#pragma once
+// Applies the inputs of a script line to the running engine: keys and the pointer go to the input
+// state; button clicks and ad outcomes go to the interface and ad layers.
+
+#include "app/input_script.h"
+#include "platform/core/engine.h"
+
+namespace app {
+
+void applyScriptLine(plat::Engine& engine, const ScriptLine& line);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// Named assets (clips, sounds, textures) loaded from the data files. They live as long as the
+// engine, so components may keep plain pointers to them.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <utility>
+
+namespace plat {
+
+class AssetLibrary {
+ public:
+  template <class T>
+  T& add(std::string name, T asset) {
+    auto stored = std::make_shared<T>(std::move(asset));
+    T& ref = *stored;
+    assets_[{std::type_index(typeid(T)), std::move(name)}] = std::move(stored);
+    return ref;
+  }
+  template <class T>
+  const T* find(std::string_view name) const {
+    auto it = assets_.find({std::type_index(typeid(T)), std::string(name)});
+    return it == assets_.end() ? nullptr : static_cast<const T*>(it->second.get());
+  }
+
+ private:
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
+};
+
+}  // namespace plat

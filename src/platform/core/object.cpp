@@ -1,0 +1,163 @@
+#include "platform/core/object.h"
+
+#include <cmath>
+
+#include "platform/core/scene.h"
+#include "platform/support/log.h"
+
+namespace plat {
+
+namespace {
+
+bool isIdentity(const Quat& q) { return std::abs(std::abs(q.w) - 1.0f) < 1e-7f; }
+
+}  // namespace
+
+Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+
+Object::~Object() = default;
+
+void Object::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  refreshActivation();
+}
+
+void Object::refreshActivation() {
+  const bool wanted = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (wanted == activeInHierarchy_) return;
+  // Update the whole subtree's state first, so that every hook sees a consistent hierarchy.
+  std::vector<Object*> subtree;
+  visitTree(true, [&](const Object& o) {
+    subtree.push_back(const_cast<Object*>(&o));
+    return true;
+  });
+  for (Object* o : subtree)
+    o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
+  std::vector<Handle<Component>> affected;
+  for (Object* o : subtree)
+    for (const auto& c : o->components_) affected.emplace_back(c.get());
+  for (auto& c : affected)
+    if (c) scene_->refresh(*c);
+}
+
+void Object::refreshActivationCache() {
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (Object* child : children_) child->refreshActivationCache();
+}
+
+bool Object::keepAcrossLoads() const {
+  const Object* top = this;
+  while (top->parent_) top = top->parent_;
+  return top->keepAcrossLoads_;
+}
+
+void Object::setKeepAcrossLoads() { root()->keepAcrossLoads_ = true; }
+
+Object* Object::root() {
+  Object* top = this;
+  while (top->parent_) top = top->parent_;
+  return top;
+}
+
+bool Object::isAncestorOf(const Object& other) const {
+  for (const Object* p = other.parent_; p; p = p->parent_)
+    if (p == this) return true;
+  return false;
+}
+
+Object* Object::findChild(std::string_view childName) const {
+  for (Object* child : children_) {
+    if (child->name_ == childName) return child;
+    if (Object* deeper = child->findChild(childName)) return deeper;
+  }
+  return nullptr;
+}
+
+void Object::detachChild(Object* child) {
+  std::erase(children_, child);
+}
+
+void Object::setParent(Object* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  if (newParent == this || (newParent && isAncestorOf(*newParent))) {
+    log().error("cannot make '" + name_ + "' a child of its own descendant '" + newParent->name_ +
+                "'");
+    return;
+  }
+  const Pose world = worldPose();
+  const Vec3 worldEuler = eulerAngles();
+  if (parent_) parent_->detachChild(this);
+  parent_ = newParent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    setPosition(world.position);
+    setEulerAngles(worldEuler);
+    const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
+    localScale_ = world.scale / parentScale;
+  }
+  refreshActivation();
+}
+
+Object::Pose Object::worldPose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  const Pose p = parent_->worldPose();
+  return {p.position + p.rotation * (p.scale * localPosition_), p.rotation * localRotation_,
+          p.scale * localScale_};
+}
+
+Vec3 Object::position() const { return worldPose().position; }
+
+void Object::setPosition(Vec3 world) {
+  if (!parent_) {
+    localPosition_ = world;
+    return;
+  }
+  const Pose p = parent_->worldPose();
+  localPosition_ = (glm::inverse(p.rotation) * (world - p.position)) / p.scale;
+}
+
+Quat Object::rotation() const { return worldPose().rotation; }
+
+Vec3 Object::eulerAngles() const {
+  if (!parent_ || isIdentity(parent_->rotation())) return localEuler_;
+  return quatToEuler(rotation());
+}
+
+void Object::setEulerAngles(Vec3 worldDegrees) {
+  if (!parent_) return setLocalEulerAngles(worldDegrees);
+  const Quat parentRotation = parent_->rotation();
+  if (isIdentity(parentRotation)) return setLocalEulerAngles(worldDegrees);
+  localRotation_ = glm::inverse(parentRotation) * eulerToQuat(worldDegrees);
+  localEuler_ = quatToEuler(localRotation_);
+}
+
+void Object::setLocalEulerAngles(Vec3 degrees) {
+  localEuler_ = degrees;
+  localRotation_ = eulerToQuat(degrees);
+}
+
+Vec3 Object::lossyScale() const { return worldPose().scale; }
+
+Vec3 Object::transformPoint(Vec3 local) const {
+  const Pose p = worldPose();
+  return p.position + p.rotation * (p.scale * local);
+}
+
+Vec3 Object::inverseTransformPoint(Vec3 world) const {
+  const Pose p = worldPose();
+  return (glm::inverse(p.rotation) * (world - p.position)) / p.scale;
+}
+
+Component* Object::attach(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->object_ = this;
+  components_.push_back(std::move(component));
+  if (scene_->isLive()) {
+    scene_->registerComponent(*c);
+    scene_->refresh(*c);
+  }
+  return c;
+}
+
+}  // namespace plat

@@ -1,0 +1,102 @@
+#include "platform/physics/trigger_contacts.h"
+
+#include <algorithm>
+
+#include "platform/core/component_type.h"
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+
+namespace plat {
+
+namespace {
+
+bool listens(const Component& c) {
+  return c.isActiveAndEnabled() && (c.type().hooks & kHookTrigger) != 0;
+}
+
+bool hasListener(const Object& o) {
+  return std::any_of(o.components().begin(), o.components().end(),
+                     [](const auto& c) { return listens(*c); });
+}
+
+bool sameHierarchyLine(const Object& a, const Object& b) {
+  return &a == &b || a.isAncestorOf(b) || b.isAncestorOf(a);
+}
+
+bool stillRegistered(const Handle<Collider>& collider, uint64_t registration) {
+  return collider && collider->registration() == registration;
+}
+
+}  // namespace
+
+void TriggerContacts::detect(const std::vector<Collider*>& colliders) {
+  takeSnapshot(colliders);
+  findEntries();
+  dispatch();
+}
+
+void TriggerContacts::takeSnapshot(const std::vector<Collider*>& colliders) {
+  volumes_.clear();
+  for (Collider* c : colliders)
+    volumes_.push_back(
+        {c, c->registration(), c->worldBounds(), c->isTrigger && hasListener(c->object())});
+}
+
+void TriggerContacts::findEntries() {
+  found_.clear();
+  entries_.clear();
+  for (const Volume& trigger : volumes_) {
+    if (!trigger.listening) continue;
+    for (const Volume& other : volumes_) {
+      // Two listening triggers are paired once, from the one that registered first.
+      if (other.listening && other.registration < trigger.registration) continue;
+      if (!trigger.bounds.overlaps(other.bounds) ||
+          sameHierarchyLine(trigger.collider->object(), other.collider->object()))
+        continue;
+      const Pair pair = std::minmax(trigger.registration, other.registration);
+      found_.push_back(pair);
+      if (!std::binary_search(overlapping_.begin(), overlapping_.end(), pair))
+        entries_.push_back({trigger.collider, other.collider, trigger.registration,
+                            other.registration, other.collider->isTrigger});
+    }
+  }
+  std::sort(found_.begin(), found_.end());
+  std::swap(overlapping_, found_);
+}
+
+void TriggerContacts::dispatch() {
+  for (const Entry& e : entries_) {
+    if (!stillOverlapping(e)) {
+      // Taken away before its turn: nobody heard of it, so coming back is an entry again.
+      forget(std::minmax(e.triggerRegistration, e.otherRegistration));
+      continue;
+    }
+    notify(e, false);
+    if (e.otherIsTrigger) notify(e, true);
+  }
+}
+
+bool TriggerContacts::stillOverlapping(const Entry& e) {
+  return stillRegistered(e.trigger, e.triggerRegistration) &&
+         stillRegistered(e.other, e.otherRegistration) &&
+         e.trigger->worldBounds().overlaps(e.other->worldBounds());
+}
+
+void TriggerContacts::notify(const Entry& e, bool otherSide) {
+  const Handle<Collider>& listener = otherSide ? e.other : e.trigger;
+  const Handle<Collider>& entered = otherSide ? e.trigger : e.other;
+  // Indexed: a listener may add components to its object.
+  for (size_t i = 0; listener && i < listener->object().components().size(); ++i) {
+    Component& c = *listener->object().components()[i];
+    if (!listens(c)) continue;
+    if (!stillOverlapping(e)) return;
+    c.onTriggerEnter(*entered);
+  }
+}
+
+void TriggerContacts::forget(const Pair& pair) {
+  auto it = std::lower_bound(overlapping_.begin(), overlapping_.end(), pair);
+  if (it != overlapping_.end() && *it == pair) overlapping_.erase(it);
+}
+
+}  // namespace plat

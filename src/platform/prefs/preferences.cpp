@@ -1,0 +1,309 @@
+#include "platform/prefs/preferences.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/support/files.h"
+#include "platform/support/log.h"
+#include "platform/support/printable.h"
+
+namespace plat {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr std::string_view kBackupSuffix = ".bak";
+constexpr std::string_view kCorruptSuffix = ".corrupt";
+
+fs::path withSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path out = path;
+  out += std::string(suffix);
+  return out;
+}
+
+std::string quoted(const fs::path& path) {
+  return "'" + printableText(path.string(), 1000) + "'";
+}
+
+// "an object", "an array", "a boolean", "null", ...
+std::string describeType(const Json& value) {
+  if (value.is_number_float()) return "a number with a fraction";
+  if (value.is_null()) return "null";
+  if (value.is_object()) return "an object";
+  if (value.is_array()) return "an array";
+  return std::string("a ") + value.type_name();
+}
+
+bool pathExists(const fs::path& path) {
+  std::error_code ec;
+  // symlink_status: a dangling link still takes the name.
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
+}
+
+// The nlohmann messages start with "[json.exception.parse_error.101] "; the rest is the reason.
+std::string withoutExceptionTag(std::string message) {
+  if (!message.empty() && message.front() == '[') {
+    const size_t end = message.find("] ");
+    if (end != std::string::npos) message.erase(0, end + 2);
+  }
+  return message;
+}
+
+using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+// Parses a file's text; false with what is wrong in *problem.
+bool parseValues(const std::string& text, Values* out, std::string* problem) {
+  Json document;
+  try {
+    document = Json::parse(text);
+  } catch (const Json::exception& e) {
+    *problem = "bad JSON: " + printableText(withoutExceptionTag(e.what()));
+    return false;
+  }
+  if (!document.is_object()) {
+    *problem =
+        "the document is " + describeType(document) + ", expected an object of keys and values";
+    return false;
+  }
+  Values values;
+  for (const auto& [key, value] : document.items()) {
+    const std::string pointer = printableText((Json::json_pointer() / key).to_string());
+    if (value.is_string()) {
+      values.emplace(key, value.get<std::string>());
+    } else if (value.is_number_integer()) {
+      bool inRange;
+      if (value.is_number_unsigned()) {
+        inRange = value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+      } else {
+        const int64_t n = value.get<int64_t>();
+        inRange = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+      }
+      if (!inRange) {
+        *problem = "the value at " + pointer + " (" + value.dump() +
+                   ") is outside the 32-bit integer range";
+        return false;
+      }
+      values.emplace(key, value.get<int>());
+    } else {
+      *problem = "the value at " + pointer + " is " + describeType(value) +
+                 ", expected a 32-bit integer or a string";
+      return false;
+    }
+  }
+  *out = std::move(values);
+  return true;
+}
+
+// Reads and parses a file that exists, keeping its text in *text; false with what is wrong in
+// *problem.
+bool readValues(const fs::path& path, Values* out, std::string* text, std::string* problem) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() != fs::file_type::regular) {
+    *problem = status.type() == fs::file_type::directory ? "it is a folder, not a file"
+               : ec                                      ? "cannot inspect it: " + ec.message()
+                                                         : "it is not a regular file";
+    return false;
+  }
+  std::string error;
+  std::optional<std::string> contents = readTextFile(path, &error);
+  if (!contents) {
+    *problem = error;
+    return false;
+  }
+  if (!parseValues(*contents, out, problem)) return false;
+  *text = std::move(*contents);
+  return true;
+}
+
+// Moves a bad file out of the way to PATH.corrupt, PATH.corrupt.1, ...; the new name, or nothing
+// with the reason in *error.
+std::optional<fs::path> moveAside(const fs::path& path, std::string* error) {
+  const fs::path base = withSuffix(path, kCorruptSuffix);
+  fs::path target = base;
+  for (int n = 1; pathExists(target); ++n) {
+    if (n > 9999) {
+      *error = "too many corrupt copies beside it";
+      return std::nullopt;
+    }
+    target = withSuffix(base, "." + std::to_string(n));
+  }
+  std::error_code ec;
+  fs::rename(path, target, ec);
+  if (ec) {
+    *error = "cannot rename it to " + quoted(target) + ": " + ec.message();
+    return std::nullopt;
+  }
+  return target;
+}
+
+}  // namespace
+
+Preferences::Preferences() = default;
+
+Preferences::Preferences(fs::path file) : file_(std::move(file)) {
+  if (fileBacked()) load();
+}
+
+void Preferences::load() {
+  const fs::path backup = withSuffix(file_, kBackupSuffix);
+  std::string problem;
+  std::string text;
+  Values values;
+
+  if (!pathExists(file_)) {
+    if (!pathExists(backup)) return;  // a first launch: an empty store, silently
+    if (readValues(backup, &values, &text, &problem)) {
+      values_ = std::move(values);
+      changed();  // the next save() restores the missing file
+      log().warning("preferences file " + quoted(file_) + " is missing; loaded its backup " +
+                    quoted(backup));
+      return;
+    }
+    std::string moveError;
+    const std::optional<fs::path> aside = moveAside(backup, &moveError);
+    if (!aside) writable_ = false;  // never overwrite the backup unseen
+    log().warning("preferences file " + quoted(file_) + " is missing and its backup " +
+                  quoted(backup) + " is corrupt: " + problem + "; " +
+                  (aside ? "moved the backup to " + quoted(*aside)
+                         : moveError + ", so preferences will not be saved in this run") +
+                  "; starting with empty preferences");
+    return;
+  }
+
+  if (readValues(file_, &values, &text, &problem)) {
+    values_ = std::move(values);
+    onDisk_ = std::move(text);
+    return;
+  }
+  std::string moveError;
+  const std::optional<fs::path> aside = moveAside(file_, &moveError);
+  if (!aside) writable_ = false;  // never overwrite the bad file unseen
+  log().warning("preferences file " + quoted(file_) + " is corrupt: " + problem + "; " +
+                (aside ? "moved it to " + quoted(*aside)
+                       : moveError + ", so preferences will not be saved in this run") +
+                "; starting with empty preferences");
+}
+
+int Preferences::getInt(std::string_view key, int defaultValue) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const int* value = std::get_if<int>(&it->second);
+  return value ? *value : defaultValue;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view defaultValue) const {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+  }
+  return std::string(defaultValue);
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    const int* old = std::get_if<int>(&it->second);
+    if (old && *old == value) return;
+    it->second = value;
+  } else {
+    values_.emplace(std::string(key), value);
+  }
+  changed();
+}
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    const std::string* old = std::get_if<std::string>(&it->second);
+    if (old && *old == value) return;
+    it->second = std::string(value);
+  } else {
+    values_.emplace(std::string(key), std::string(value));
+  }
+  changed();
+}
+
+bool Preferences::hasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+void Preferences::deleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  changed();
+}
+
+void Preferences::deleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  changed();
+}
+
+void Preferences::changed() {
+  dirty_ = true;
+  writePending_ = true;
+}
+
+std::string Preferences::serialize() const {
+  Json document = Json::object();
+  for (const auto& [key, value] : values_) {
+    if (const int* n = std::get_if<int>(&value)) {
+      document[key] = *n;
+    } else {
+      document[key] = std::get<std::string>(value);
+    }
+  }
+  return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+void Preferences::save() {
+  if (!writePending_) return;
+  writePending_ = false;
+  if (!fileBacked()) {
+    dirty_ = false;
+    return;
+  }
+  if (!writable_) return;  // said once, when the file was loaded
+
+  const std::string text = serialize();
+  if (onDisk_ && *onDisk_ == text) {  // changed and changed back
+    dirty_ = false;
+    return;
+  }
+  // The previous good copy goes beside the file first, so that a good copy exists at every moment.
+  std::string backupError;
+  const bool backupSaved =
+      !onDisk_ || writeFileAtomic(withSuffix(file_, kBackupSuffix), *onDisk_, &backupError);
+  std::string error;
+  if (!writeFileAtomic(file_, text, &error)) {
+    log().warning("cannot save preferences to " + quoted(file_) + ": " +
+                  printableText(error, 1000) + "; the values are kept in memory");
+    return;
+  }
+  onDisk_ = text;
+  dirty_ = false;
+  if (!backupSaved) {
+    log().warning("saved preferences to " + quoted(file_) +
+                  " but could not keep the previous copy: " + backupError);
+  }
+}
+
+fs::path defaultPreferencesPath() {
+  const fs::path relative = fs::path("tilerunner") / "prefs.json";
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && *dataHome && fs::path(dataHome).is_absolute()) return dataHome / relative;
+  const char* home = std::getenv("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / relative;
+  return "tilerunner-prefs.json";
+}
+
+}  // namespace plat

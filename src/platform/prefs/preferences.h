@@ -1,0 +1,97 @@
+#pragma once
+// The key-value preferences store (32-bit integers and strings) that survives restarts.
+//
+// A file-backed store reads its file once, when it is made, and writes it whole on save() when
+// something changed since the last write attempt. The file is one JSON object, key -> integer or
+// string, with sorted keys, indented, ending in a newline. Writes are atomic
+// (plat::writeFileAtomic): a kill at any moment leaves the file with its old or its new contents.
+// Before the file is replaced its previous contents are written to FILE.bak, so a good copy always
+// exists beside it.
+//
+// Loading:
+//  - missing file: an empty store, silently; but when FILE.bak exists it is loaded instead, with
+//    one warning, and the store counts as changed so that the next save() restores FILE.
+//  - corrupt file (bad JSON, not an object, a value that is neither a 32-bit integer nor a
+//    string): an empty store and exactly one warning naming the file, the JSON pointer of a bad
+//    value and what is wrong. The file is moved aside to FILE.corrupt (FILE.corrupt.1, .2, ... when
+//    taken) so that no later save overwrites it unseen. If it cannot be moved aside, the store
+//    stays memory-only for this run (the same one warning says so).
+//  - a path that exists but cannot be read (a folder, no permission): treated like a corrupt file.
+//
+// Saving: a failed write logs one warning and keeps every value in memory; save() then writes
+// again only after the next change (so that the engine's per-frame save() cannot flood the log),
+// and dirty() stays true until a write succeeds. Nothing here throws or crashes.
+//
+// Strings are written as UTF-8; invalid UTF-8 bytes in a key or value are written as U+FFFD.
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace plat {
+
+class Preferences {
+ public:
+  // Memory only: nothing is read or written (tests, fresh headless runs).
+  Preferences();
+  // File-backed: reads `file` at once.
+  explicit Preferences(std::filesystem::path file);
+
+  Preferences(const Preferences&) = delete;
+  Preferences& operator=(const Preferences&) = delete;
+  Preferences(Preferences&&) = default;
+  Preferences& operator=(Preferences&&) = default;
+
+  // A missing key, or a key holding a string, reads as the default.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  // A missing key, or a key holding an integer, reads as the default.
+  std::string getString(std::string_view key, std::string_view defaultValue = "") const;
+  // A set replaces a value of either type. Setting the value a key already holds changes nothing.
+  void setInt(std::string_view key, int value);
+  void setString(std::string_view key, std::string_view value);
+  bool hasKey(std::string_view key) const;
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // "Write to storage now": writes the file when anything changed since the last write attempt.
+  // The engine calls it at the end of every frame and at exit; an unchanged store touches nothing.
+  void save();
+  // True while some change has not reached the file (always false for a memory-only store after
+  // save()).
+  bool dirty() const { return dirty_; }
+
+  // The file this store reads and writes; empty for a memory-only store.
+  const std::filesystem::path& file() const { return file_; }
+  bool fileBacked() const { return !file_.empty(); }
+  // The number of keys.
+  size_t size() const { return values_.size(); }
+
+  // The file's contents for the current values (what save() writes).
+  std::string serialize() const;
+
+ private:
+  using Value = std::variant<int, std::string>;
+
+  void load();
+  void changed();
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+  // The contents FILE holds as far as this store knows (what it read or last wrote); none when
+  // FILE is missing or was never a good copy. Written to FILE.bak before FILE is replaced.
+  std::optional<std::string> onDisk_;
+  bool dirty_ = false;         // changed since the last successful write
+  bool writePending_ = false;  // changed since the last write attempt
+  bool writable_ = true;       // false when a corrupt file could not be moved aside
+};
+
+// $XDG_DATA_HOME/tilerunner/prefs.json, else $HOME/.local/share/tilerunner/prefs.json, else
+// tilerunner-prefs.json in the working folder. An empty or relative $XDG_DATA_HOME counts as unset
+// (XDG Base Directory specification), and so does an empty $HOME.
+std::filesystem::path defaultPreferencesPath();
+
+}  // namespace plat

@@ -1,0 +1,28 @@
+#pragma once
+// A screen-space text element: text drawn from a pixel offset of the screen (origin top-left,
+// y down), shown while the component is enabled.
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace plat {
+
+class ScreenText : public Component {
+ public:
+  std::string text;
+  Vec2 pixelOffset{0, 0};
+  int fontSize = 0;                  // 0: the font's own size
+  Color materialColor{1, 1, 1, 1};  // the colour of its material
+
+  template <class V>
+  void fields(V& v) {
+    v("text", text);
+    v("pixelOffset", pixelOffset);
+    v("fontSize", fontSize);
+    v("materialColor", materialColor);
+  }
+};
+
+}  // namespace plat

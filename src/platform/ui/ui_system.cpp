@@ -1,0 +1,25 @@
+#include "platform/ui/ui_system.h"
+
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+
+namespace plat {
+
+void UiSystem::dispatchInput(Scene& scene, const Input& input, int screenWidth, int screenHeight) {
+  width_ = screenWidth;
+  height_ = screenHeight;
+  // The input reports y growing upwards; the interface measures it from the top.
+  const Vec2 at = input.pointerPosition();
+  pointer_ = {{at.x, static_cast<float>(screenHeight) - at.y}, input.pointerDown(),
+              input.pointerUp()};
+  retained_.dispatch(scene, pointer_, screenWidth, screenHeight);
+}
+
+DrawList UiSystem::frameDrawList(const Scene& scene) const {
+  DrawList list = retained_.draw(scene, width_, height_);
+  const DrawList& immediate = immediate_.drawList();
+  list.insert(list.end(), immediate.begin(), immediate.end());
+  return list;
+}
+
+}  // namespace plat

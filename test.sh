@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, then builds and runs every test:
+#
+#   release     Release build in build/, then all tests
+#   sanitizers  Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
+#               then all tests
+#   web         the engine and game libraries compiled by emscripten in build-web/, to keep
+#               them portable to the browser
+#
+# ./test.sh --quick runs the release step only, for a fast check while developing.
+# Every step runs; the exit code is non-zero when any of them fails.
+# shellcheck disable=SC2317  # the steps are called through run_step
+set -euo pipefail
+cd "$(dirname "$0")"
+
+quick=0
+if [[ "$*" == "--quick" ]]; then
+  quick=1
+elif [[ $# -gt 0 ]]; then
+  echo "usage: $0 [--quick]" >&2
+  exit 2
+fi
+
+jobs=$(nproc)
+if [[ $quick -eq 1 ]]; then
+  tools/install-deps.sh build test
+else
+  tools/install-deps.sh build test web
+fi
+
+release() {
+  tools/build.sh build -DCMAKE_BUILD_TYPE=Release -DTR_BUILD_TESTS=ON -DTR_SANITIZE=OFF &&
+    ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+}
+
+sanitizers() {
+  # The test programs also run while building, to list their tests: same options there.
+  local sanitizer_env=(env ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+  "${sanitizer_env[@]}" tools/build.sh build-asan \
+    -DCMAKE_BUILD_TYPE=Debug -DTR_SANITIZE=ON -DTR_BUILD_TESTS=ON &&
+    "${sanitizer_env[@]}" ctest --test-dir build-asan --output-on-failure --no-tests=error \
+      -j"$jobs"
+}
+
+web() {
+  # Debian's emscripten finds its JavaScript tools (acorn) only through NODE_PATH.
+  NODE_PATH=/usr/share/nodejs tools/build.sh --wrap emcmake build-web \
+    -DTR_PORTABILITY_CHECK=ON -DTR_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+}
+
+summary=()
+failed=0
+run_step() {
+  local name=$1 description=$2 started=$SECONDS
+  echo "=== test.sh: $description"
+  if "$name"; then
+    summary+=("PASS  $description ($((SECONDS - started)) s)")
+  else
+    summary+=("FAIL  $description ($((SECONDS - started)) s)")
+    failed=1
+  fi
+}
+
+run_step release "release build and tests (build/)"
+if [[ $quick -eq 1 ]]; then
+  summary+=("SKIP  sanitizer build and tests (--quick)" "SKIP  web portability check (--quick)")
+else
+  run_step sanitizers "sanitizer build and tests (build-asan/)"
+  run_step web "web portability check (build-web/)"
+fi
+
+echo "=== test.sh summary"
+printf '%s\n' "${summary[@]}"
+exit "$failed"

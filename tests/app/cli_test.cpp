@@ -1,0 +1,180 @@
+#include "app/cli.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace app {
+
+// Readable failures for whole-options comparisons.
+void PrintTo(const Options& o, std::ostream* out) {
+  auto path = [](const std::optional<std::filesystem::path>& p) {
+    return p ? p->string() : std::string("-");
+  };
+  *out << "{headless=" << o.headless << " frames=" << (o.frames ? std::to_string(*o.frames) : "-")
+       << " seconds=" << (o.seconds ? std::to_string(*o.seconds) : "-") << " seed=" << o.seed
+       << " dt=" << o.dt << " data=" << path(o.dataDir) << " prefs=" << path(o.prefsFile)
+       << " input=" << path(o.inputFile) << " trace=" << path(o.traceFile) << "}";
+}
+
+namespace {
+
+ParseResult parse(const std::vector<std::string>& args) {
+  std::vector<const char*> argv{"tilerunner"};
+  for (const std::string& arg : args)
+    argv.push_back(arg.c_str());
+  return parseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string describe(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& arg : args)
+    text += " [" + arg + "]";
+  return text;
+}
+
+struct GoodLine {
+  std::vector<std::string> args;
+  std::function<void(Options&)> expect;  // applied to the defaults
+};
+
+TEST(CommandLine, AcceptsGoodLines) {
+  const std::vector<GoodLine> cases = {
+      {{}, [](Options&) {}},
+      {{"--headless", "--frames", "600"},
+       [](Options& o) {
+         o.headless = true;
+         o.frames = 600;
+       }},
+      {{"--frames", "1", "--headless"},
+       [](Options& o) {
+         o.headless = true;
+         o.frames = 1;
+       }},
+      {{"--headless", "--seconds", "2.5"},
+       [](Options& o) {
+         o.headless = true;
+         o.seconds = 2.5;
+       }},
+      {{"--frames", "9223372036854775807"}, [](Options& o) { o.frames = INT64_MAX; }},
+      {{"--seconds", "1e-3"}, [](Options& o) { o.seconds = 0.001; }},
+      {{"--seconds", "1e15"}, [](Options& o) { o.seconds = 1e15; }},
+      {{"--seed", "0"}, [](Options& o) { o.seed = 0; }},
+      {{"--seed", "18446744073709551615"}, [](Options& o) { o.seed = UINT64_MAX; }},
+      {{"--dt", "0.25"}, [](Options& o) { o.dt = 0.25; }},
+      {{"--dt", "0.001"}, [](Options& o) { o.dt = 0.001; }},
+      {{"--data", "levels/test", "--prefs", "p.json", "--input", "moves.txt", "--trace", "t.jsonl"},
+       [](Options& o) {
+         o.dataDir = "levels/test";
+         o.prefsFile = "p.json";
+         o.inputFile = "moves.txt";
+         o.traceFile = "t.jsonl";
+       }},
+      {{"--input", "-moves.txt"}, [](Options& o) { o.inputFile = "-moves.txt"; }},
+  };
+  for (const GoodLine& c : cases) {
+    Options expected;
+    c.expect(expected);
+    const ParseResult result = parse(c.args);
+    const Options* options = std::get_if<Options>(&result);
+    ASSERT_NE(options, nullptr) << describe(c.args) << ": "
+                                << std::get<CommandLineError>(result).message;
+    EXPECT_EQ(*options, expected) << describe(c.args);
+  }
+}
+
+TEST(CommandLine, DefaultsAreSeedOneAndSixtiethStep) {
+  const Options options = std::get<Options>(parse({}));
+  EXPECT_FALSE(options.headless);
+  EXPECT_EQ(options.seed, 1u);
+  EXPECT_DOUBLE_EQ(options.dt, 1.0 / 60.0);
+  EXPECT_FALSE(options.dataDir.has_value());
+  EXPECT_FALSE(options.frames.has_value());
+  EXPECT_FALSE(options.seconds.has_value());
+}
+
+TEST(CommandLine, HelpWinsOverEverythingAfterAGoodStart) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--help"}, {"-h"}, {"--headless", "--help"}, {"--seed", "3", "-h", "--bogus"}};
+  for (const auto& args : cases) {
+    EXPECT_TRUE(std::holds_alternative<HelpRequest>(parse(args))) << describe(args);
+  }
+}
+
+struct BadLine {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
+  const std::string frames = "--frames: expected a whole number of frames, at least 1, got ";
+  const std::string seconds = "--seconds: expected a number of seconds greater than 0, got ";
+  const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
+  const std::string dt =
+      "--dt: expected a time step in seconds greater than 0 and at most 0.25, got ";
+  const std::vector<BadLine> cases = {
+      {{"--bogus"}, "unknown flag '--bogus'"},
+      {{"-x"}, "unknown flag '-x'"},
+      {{"--frames=10"}, "unknown flag '--frames=10'"},
+      {{"run"}, "unexpected argument 'run'"},
+      {{"--frames"}, "missing N after --frames"},
+      {{"--frames", "--headless"}, "missing N after --frames"},
+      {{"--trace"}, "missing FILE after --trace"},
+      {{"--data"}, "missing DIR after --data"},
+      {{"--frames", "0"}, frames + "'0'"},
+      {{"--frames", "-3"}, frames + "'-3'"},
+      {{"--frames", "12x"}, frames + "'12x'"},
+      {{"--frames", "1.5"}, frames + "'1.5'"},
+      {{"--frames", ""}, frames + "''"},
+      {{"--frames", "9223372036854775808"}, frames + "'9223372036854775808'"},
+      {{"--seconds", "0"}, seconds + "'0'"},
+      {{"--seconds", "-1"}, seconds + "'-1'"},
+      {{"--seconds", "2s"}, seconds + "'2s'"},
+      {{"--seconds", " 2"}, seconds + "' 2'"},
+      {{"--seconds", "inf"}, seconds + "'inf'"},
+      {{"--seconds", "nan"}, seconds + "'nan'"},
+      {{"--seconds", "1e999"}, seconds + "'1e999'"},
+      {{"--seed", "-1"}, seed + "'-1'"},
+      {{"--seed", "+1"}, seed + "'+1'"},
+      {{"--seed", "18446744073709551616"}, seed + "'18446744073709551616'"},
+      {{"--seed", "0x10"}, seed + "'0x10'"},
+      {{"--dt", "0"}, dt + "'0'"},
+      {{"--dt", "0.2501"}, dt + "'0.2501'"},
+      {{"--dt", "-0.01"}, dt + "'-0.01'"},
+      {{"--dt", "1/60"}, dt + "'1/60'"},
+      {{"--data", ""}, "--data: expected a folder, got ''"},
+      {{"--prefs", ""}, "--prefs: expected a file name, got ''"},
+      {{"--seed", "1", "--seed", "2"}, "--seed given twice"},
+      {{"--headless", "--frames", "1", "--headless"}, "--headless given twice"},
+      {{"--trace", "a", "--trace", "a"}, "--trace given twice"},
+      {{"--headless"}, "--headless needs --frames N or --seconds S"},
+      {{"--headless", "--seed", "4"}, "--headless needs --frames N or --seconds S"},
+      {{"--headless", "--frames", "5", "--seconds", "1"},
+       "--frames and --seconds cannot be used together"},
+      {{"--frames", "5", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
+      {{"--seconds", "1e300"}, "--seconds and --dt come to more frames than can be counted"},
+      {{"--dt", "1e-300", "--seconds", "1"},
+       "--seconds and --dt come to more frames than can be counted"},
+  };
+  for (const BadLine& c : cases) {
+    const ParseResult result = parse(c.args);
+    const auto* error = std::get_if<CommandLineError>(&result);
+    ASSERT_NE(error, nullptr) << describe(c.args) << " was accepted";
+    EXPECT_EQ(error->message, c.message) << describe(c.args);
+  }
+}
+
+TEST(CommandLine, UsageDocumentsEveryFlag) {
+  const std::string usage = usageText();
+  for (const char* flag :
+       {"--headless", "--frames N", "--seconds S", "--seed S", "--dt D", "--data DIR",
+        "--prefs FILE", "--input FILE", "--trace FILE", "-h", "--help"}) {
+    EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+  }
+}
+
+}  // namespace
+}  // namespace app

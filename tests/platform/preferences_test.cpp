@@ -1,0 +1,528 @@
+#include "platform/prefs/preferences.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/support/files.h"
+#include "platform/support/log.h"
+#include "platform/test_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::Preferences;
+using testing_support::TestFolder;
+
+std::string readAll(const fs::path& path) {
+  std::string error;
+  auto text = plat::readTextFile(path, &error);
+  EXPECT_TRUE(text.has_value()) << error;
+  return text.value_or("");
+}
+
+void writeRaw(const fs::path& path, const std::string& text) {
+  std::string error;
+  ASSERT_TRUE(plat::writeFileAtomic(path, text, &error)) << error;
+}
+
+std::vector<std::string> warnings() {
+  std::vector<std::string> out;
+  for (const auto& line : plat::log().lines()) {
+    if (line.level == plat::LogLevel::Warning) out.push_back(line.text);
+  }
+  return out;
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> listing(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { plat::log().clear(); }
+  void TearDown() override { plat::log().clear(); }
+
+  TestFolder folder_{"prefs-test"};
+  fs::path file_ = folder_ / "prefs.json";
+  fs::path backup_ = folder_ / "prefs.json.bak";
+  fs::path corrupt_ = folder_ / "prefs.json.corrupt";
+};
+
+TEST_F(PreferencesTest, MemoryOnlyStoreKeepsValuesAndTouchesNoFile) {
+  Preferences prefs;
+  EXPECT_FALSE(prefs.fileBacked());
+  prefs.setInt("Coin", 250);
+  prefs.setString("Player_1", "True");
+  EXPECT_TRUE(prefs.dirty());
+  prefs.save();
+  EXPECT_FALSE(prefs.dirty());
+  EXPECT_EQ(prefs.getInt("Coin"), 250);
+  EXPECT_EQ(prefs.getString("Player_1"), "True");
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(PreferencesTest, MissingFileGivesAnEmptyStoreSilently) {
+  Preferences prefs(file_);
+  EXPECT_TRUE(prefs.fileBacked());
+  EXPECT_EQ(prefs.size(), 0u);
+  EXPECT_FALSE(prefs.dirty());
+  EXPECT_TRUE(plat::log().lines().empty());
+  EXPECT_TRUE(listing(folder_.path()).empty());
+}
+
+TEST_F(PreferencesTest, DefaultsOnRead) {
+  Preferences prefs(file_);
+  EXPECT_EQ(prefs.getInt("Coin"), 0);
+  EXPECT_EQ(prefs.getInt("Coin", -7), -7);
+  EXPECT_EQ(prefs.getString("Player_3"), "");
+  EXPECT_EQ(prefs.getString("Player_3", "False"), "False");
+  EXPECT_FALSE(prefs.hasKey("Coin"));
+  // Reading never creates a key.
+  EXPECT_EQ(prefs.size(), 0u);
+  EXPECT_FALSE(prefs.dirty());
+}
+
+TEST_F(PreferencesTest, RoundTripThroughTheFileAndARestart) {
+  {
+    Preferences prefs(file_);
+    prefs.setInt("Coin", 250);
+    prefs.setInt("Score", INT_MAX);
+    prefs.setInt("low", INT_MIN);
+    prefs.setInt("SelectPlayer", 3);
+    prefs.setString("Player_1", "True");
+    prefs.setString("text",
+                    "quote \" backslash \\ newline \n tab \t \xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
+    prefs.setString("empty", "");
+    prefs.setString("", "empty key");
+    prefs.setString("a/b~c", "pointer characters");
+    prefs.save();
+    EXPECT_FALSE(prefs.dirty());
+  }
+  Preferences again(file_);
+  EXPECT_EQ(again.size(), 9u);
+  EXPECT_EQ(again.getInt("Coin"), 250);
+  EXPECT_EQ(again.getInt("Score"), INT_MAX);
+  EXPECT_EQ(again.getInt("low"), INT_MIN);
+  EXPECT_EQ(again.getInt("SelectPlayer"), 3);
+  EXPECT_EQ(again.getString("Player_1"), "True");
+  EXPECT_EQ(again.getString("text"),
+            "quote \" backslash \\ newline \n tab \t \xC3\xA9t\xC3\xA9 \xE2\x82\xAC");
+  EXPECT_TRUE(again.hasKey("empty"));
+  EXPECT_EQ(again.getString("empty", "x"), "");
+  EXPECT_EQ(again.getString(""), "empty key");
+  EXPECT_EQ(again.getString("a/b~c"), "pointer characters");
+  EXPECT_FALSE(again.dirty());
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(PreferencesTest, FileIsHumanReadableJsonWithSortedKeys) {
+  Preferences prefs(file_);
+  prefs.setString("Player_1", "True");
+  prefs.setInt("privacy_policy", 1);
+  prefs.setInt("Coin", 250);
+  prefs.setInt("Score", -3);
+  prefs.save();
+  EXPECT_EQ(readAll(file_),
+            "{\n"
+            "  \"Coin\": 250,\n"
+            "  \"Player_1\": \"True\",\n"
+            "  \"Score\": -3,\n"
+            "  \"privacy_policy\": 1\n"
+            "}\n");
+  // No temporary file is left behind, and there was no earlier copy to keep.
+  EXPECT_EQ(listing(folder_.path()), std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PreferencesTest, ParentFoldersAreCreated) {
+  const fs::path nested = folder_ / "a" / "b" / "prefs.json";
+  Preferences prefs(nested);
+  prefs.setInt("Coin", 1);
+  prefs.save();
+  EXPECT_EQ(Preferences(nested).getInt("Coin"), 1);
+}
+
+TEST_F(PreferencesTest, ASetReplacesAValueOfEitherType) {
+  Preferences prefs(file_);
+  prefs.setInt("k", 5);
+  EXPECT_EQ(prefs.getString("k"), "");
+  EXPECT_EQ(prefs.getString("k", "dflt"), "dflt");
+  prefs.setString("k", "five");
+  EXPECT_EQ(prefs.getString("k"), "five");
+  EXPECT_EQ(prefs.getInt("k"), 0);
+  EXPECT_EQ(prefs.getInt("k", 9), 9);
+  EXPECT_TRUE(prefs.hasKey("k"));
+  prefs.save();
+  EXPECT_EQ(Preferences(file_).getString("k"), "five");
+
+  prefs.setInt("k", 6);
+  prefs.save();
+  Preferences again(file_);
+  EXPECT_EQ(again.getInt("k"), 6);
+  EXPECT_EQ(again.getString("k"), "");
+  EXPECT_EQ(again.size(), 1u);
+}
+
+TEST_F(PreferencesTest, DeleteKeyAndDeleteAllPersist) {
+  {
+    Preferences prefs(file_);
+    prefs.setInt("Coin", 10);
+    prefs.setInt("Score", 20);
+    prefs.setString("Player_1", "True");
+    prefs.save();
+    prefs.deleteKey("Score");
+    EXPECT_FALSE(prefs.hasKey("Score"));
+    EXPECT_EQ(prefs.getInt("Score"), 0);
+    prefs.save();
+  }
+  {
+    Preferences prefs(file_);
+    EXPECT_FALSE(prefs.hasKey("Score"));
+    EXPECT_EQ(prefs.getInt("Coin"), 10);
+    prefs.deleteAll();
+    EXPECT_EQ(prefs.size(), 0u);
+    EXPECT_FALSE(prefs.hasKey("Coin"));
+    EXPECT_EQ(prefs.getString("Player_1"), "");
+    EXPECT_TRUE(prefs.dirty());
+    prefs.save();
+  }
+  EXPECT_EQ(readAll(file_), "{}\n");
+  Preferences again(file_);
+  EXPECT_EQ(again.size(), 0u);
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(PreferencesTest, NothingIsWrittenWhenNothingChanged) {
+  // An unchanged store on a missing file creates nothing.
+  {
+    Preferences prefs(file_);
+    prefs.save();
+    prefs.save();
+    EXPECT_TRUE(listing(folder_.path()).empty());
+  }
+  {
+    Preferences prefs(file_);
+    prefs.setInt("Coin", 5);
+    prefs.save();
+  }
+  Preferences prefs(file_);
+  // Replace the file behind the store's back: a save that wrote would overwrite this.
+  const std::string marker = "{\"Coin\": 5, \"marker\": \"untouched\"}";
+  writeRaw(file_, marker);
+
+  prefs.save();
+  EXPECT_EQ(readAll(file_), marker);
+
+  // Setting the value a key already holds, deleting a missing key and clearing nothing are no
+  // changes either.
+  prefs.setInt("Coin", 5);
+  prefs.deleteKey("absent");
+  EXPECT_FALSE(prefs.dirty());
+  prefs.save();
+  EXPECT_EQ(readAll(file_), marker);
+
+  // A change and its undoing leave the file's contents as they were: no write.
+  prefs.setInt("Coin", 6);
+  prefs.setInt("Coin", 5);
+  EXPECT_TRUE(prefs.dirty());
+  prefs.save();
+  EXPECT_FALSE(prefs.dirty());
+  EXPECT_EQ(readAll(file_), marker);
+
+  // A real change writes.
+  prefs.setInt("Coin", 7);
+  prefs.save();
+  EXPECT_EQ(Preferences(file_).getInt("Coin"), 7);
+
+  Preferences empty;
+  empty.deleteAll();
+  EXPECT_FALSE(empty.dirty());
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(PreferencesTest, OnlyTheStoresOwnSaveWrites) {
+  Preferences prefs(file_);
+  prefs.setInt("Coin", 1);
+  EXPECT_FALSE(fs::exists(file_));  // a set alone never writes
+  prefs.save();
+  EXPECT_TRUE(fs::exists(file_));
+}
+
+struct CorruptCase {
+  const char* name;
+  std::string contents;
+  std::string reason;  // a part of the warning
+};
+
+void PrintTo(const CorruptCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CorruptPreferencesTest : public PreferencesTest,
+                               public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(CorruptPreferencesTest, WarnsOnceUsesDefaultsAndKeepsTheFileAside) {
+  const CorruptCase& c = GetParam();
+  writeRaw(file_, c.contents);
+
+  Preferences prefs(file_);
+  const auto lines = warnings();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(plat::log().lines().size(), 1u);  // nothing else was logged either
+  EXPECT_NE(lines[0].find(file_.string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(corrupt_.string()), std::string::npos) << lines[0];
+
+  EXPECT_EQ(prefs.size(), 0u);
+  EXPECT_EQ(prefs.getInt("Coin"), 0);
+  EXPECT_EQ(prefs.getInt("Coin", 11), 11);
+  EXPECT_EQ(prefs.getString("Player_1"), "");
+
+  EXPECT_FALSE(fs::exists(file_));
+  ASSERT_TRUE(fs::exists(corrupt_));
+  EXPECT_EQ(readAll(corrupt_), c.contents);
+
+  // The next saves write a new file and leave the corrupt copy alone.
+  prefs.setInt("Coin", 3);
+  prefs.save();
+  prefs.setInt("Score", 4);
+  prefs.save();
+  EXPECT_EQ(readAll(corrupt_), c.contents);
+  EXPECT_EQ(warnings().size(), 1u);
+  Preferences again(file_);
+  EXPECT_EQ(again.getInt("Coin"), 3);
+  EXPECT_EQ(again.getInt("Score"), 4);
+  EXPECT_EQ(warnings().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, CorruptPreferencesTest,
+    ::testing::Values(
+        CorruptCase{"truncated", "{\"Coin\": 5,", "bad JSON"}, CorruptCase{"empty", "", "bad JSON"},
+        CorruptCase{"garbage", "\x01\x02 not json", "bad JSON"},
+        CorruptCase{"trailing_text", "{\"Coin\": 5} extra", "bad JSON"},
+        CorruptCase{"comment", "{\"Coin\": 5 /* five */}", "bad JSON"},
+        CorruptCase{"invalid_utf8", "{\"Player_1\": \"\xFF\"}", "bad JSON"},
+        CorruptCase{"array", "[1, 2]", "array"}, CorruptCase{"number", "42", "number"},
+        CorruptCase{"string", "\"Coin\"", "string"}, CorruptCase{"null_document", "null", "null"},
+        CorruptCase{"fraction", "{\"Coin\": 1.5}", "/Coin"},
+        CorruptCase{"whole_float", "{\"Coin\": 2.0}", "fraction"},
+        CorruptCase{"boolean", "{\"Coin\": 1, \"privacy_policy\": true}", "/privacy_policy"},
+        CorruptCase{"null_value", "{\"Score\": null}", "/Score"},
+        CorruptCase{"nested_object", "{\"Coin\": {\"a\": 1}}", "object"},
+        CorruptCase{"nested_array", "{\"Coin\": [1]}", "array"},
+        CorruptCase{"above_int32", "{\"Coin\": 2147483648}", "32-bit"},
+        CorruptCase{"below_int32", "{\"Coin\": -2147483649}", "32-bit"},
+        CorruptCase{"huge_unsigned", "{\"Coin\": 18446744073709551615}", "32-bit"},
+        CorruptCase{"escaped_pointer", "{\"a/b~c\": false}", "/a~1b~0c"}),
+    [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PreferencesTest, ThirtyTwoBitLimitsAndAByteOrderMarkLoad) {
+  writeRaw(file_, "\xEF\xBB\xBF{\"max\": 2147483647, \"min\": -2147483648, \"s\": \"x\"}");
+  Preferences prefs(file_);
+  EXPECT_TRUE(warnings().empty());
+  EXPECT_EQ(prefs.getInt("max"), INT_MAX);
+  EXPECT_EQ(prefs.getInt("min"), INT_MIN);
+  EXPECT_EQ(prefs.getString("s"), "x");
+}
+
+TEST_F(PreferencesTest, CorruptCopiesAreNumberedAndNeverOverwritten) {
+  writeRaw(corrupt_, "first");
+  writeRaw(folder_ / "prefs.json.corrupt.1", "second");
+  writeRaw(file_, "third");
+  Preferences prefs(file_);
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find("prefs.json.corrupt.2"), std::string::npos) << warnings()[0];
+  EXPECT_EQ(readAll(corrupt_), "first");
+  EXPECT_EQ(readAll(folder_ / "prefs.json.corrupt.1"), "second");
+  EXPECT_EQ(readAll(folder_ / "prefs.json.corrupt.2"), "third");
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsMovedAside) {
+  fs::create_directories(file_);
+  Preferences prefs(file_);
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find("folder"), std::string::npos) << warnings()[0];
+  EXPECT_TRUE(fs::is_directory(corrupt_));
+  prefs.setInt("Coin", 2);
+  prefs.save();
+  EXPECT_EQ(Preferences(file_).getInt("Coin"), 2);
+  EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_F(PreferencesTest, ThePreviousGoodCopyIsKeptAsBak) {
+  {
+    Preferences prefs(file_);
+    prefs.setInt("Coin", 1);
+    prefs.save();
+    EXPECT_FALSE(fs::exists(backup_));  // there was no earlier copy
+    const std::string first = readAll(file_);
+    prefs.setInt("Coin", 2);
+    prefs.save();
+    EXPECT_EQ(readAll(backup_), first);
+    const std::string second = readAll(file_);
+    prefs.setInt("Coin", 3);
+    prefs.save();
+    EXPECT_EQ(readAll(backup_), second);
+  }
+  // A store that read the file keeps what it read.
+  const std::string third = readAll(file_);
+  Preferences prefs(file_);
+  prefs.setInt("Coin", 4);
+  prefs.save();
+  EXPECT_EQ(readAll(backup_), third);
+  EXPECT_EQ(Preferences(backup_).getInt("Coin"), 3);
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(PreferencesTest, AMissingFileFallsBackToTheBak) {
+  {
+    Preferences prefs(file_);
+    prefs.setInt("Coin", 100);
+    prefs.setString("Player_2", "True");
+    prefs.save();
+    prefs.setInt("Coin", 200);
+    prefs.save();
+  }
+  // A kill between the two renames of an older scheme, or a user's mistake: only the copy is left.
+  fs::remove(file_);
+
+  Preferences prefs(file_);
+  const auto lines = warnings();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(file_.string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(backup_.string()), std::string::npos) << lines[0];
+  EXPECT_EQ(prefs.getInt("Coin"), 100);
+  EXPECT_EQ(prefs.getString("Player_2"), "True");
+
+  // The file is restored by the next save, and the copy stays.
+  EXPECT_TRUE(prefs.dirty());
+  prefs.save();
+  EXPECT_EQ(Preferences(file_).getInt("Coin"), 100);
+  EXPECT_EQ(Preferences(backup_).getInt("Coin"), 100);
+  EXPECT_EQ(warnings().size(), 1u);
+}
+
+TEST_F(PreferencesTest, ACorruptBakBehindAMissingFileIsKeptAside) {
+  writeRaw(backup_, "{oops");
+  Preferences prefs(file_);
+  const auto lines = warnings();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(backup_.string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("bad JSON"), std::string::npos) << lines[0];
+  EXPECT_EQ(prefs.size(), 0u);
+  EXPECT_FALSE(fs::exists(backup_));
+  EXPECT_EQ(readAll(folder_ / "prefs.json.bak.corrupt"), "{oops");
+  prefs.setInt("Coin", 1);
+  prefs.save();
+  EXPECT_EQ(Preferences(file_).getInt("Coin"), 1);
+}
+
+TEST_F(PreferencesTest, AnUnwritableLocationWarnsOncePerFailureAndKeepsTheValues) {
+  // A regular file where a folder should be: no write can succeed, even as root.
+  writeRaw(folder_ / "blocker", "not a folder");
+  const fs::path file = folder_ / "blocker" / "prefs.json";
+
+  Preferences prefs(file);
+  EXPECT_TRUE(plat::log().lines().empty());  // missing, as far as anyone can tell
+  prefs.setInt("Coin", 42);
+  prefs.save();
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find("cannot save preferences"), std::string::npos) << warnings()[0];
+  EXPECT_NE(warnings()[0].find("prefs.json"), std::string::npos) << warnings()[0];
+  EXPECT_EQ(prefs.getInt("Coin"), 42);
+  EXPECT_TRUE(prefs.dirty());
+
+  // The engine saves every frame: no new attempt, so no new warning, until something changes.
+  for (int frame = 0; frame < 100; ++frame)
+    prefs.save();
+  EXPECT_EQ(warnings().size(), 1u);
+
+  prefs.setString("Player_1", "True");
+  prefs.save();
+  EXPECT_EQ(warnings().size(), 2u);
+  EXPECT_EQ(prefs.getInt("Coin"), 42);
+  EXPECT_EQ(prefs.getString("Player_1"), "True");
+}
+
+TEST_F(PreferencesTest, InvalidUtf8IsWrittenAsReplacementCharacters) {
+  Preferences prefs(file_);
+  prefs.setString("name", "a\xFFz");
+  prefs.save();
+  EXPECT_TRUE(warnings().empty());
+  EXPECT_EQ(Preferences(file_).getString("name"), "a\xEF\xBF\xBDz");
+}
+
+class EnvironmentVariable {
+ public:
+  explicit EnvironmentVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+  }
+  ~EnvironmentVariable() {
+    if (saved_) {
+      ::setenv(name_, saved_->c_str(), 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+  void set(const char* value) { ::setenv(name_, value, 1); }
+  void unset() { ::unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(DefaultPreferencesPath, FollowsXdgThenHomeThenTheWorkingFolder) {
+  EnvironmentVariable dataHome("XDG_DATA_HOME");
+  EnvironmentVariable home("HOME");
+
+  dataHome.set("/data/home");
+  home.set("/home/player");
+  EXPECT_EQ(plat::defaultPreferencesPath(), fs::path("/data/home/tilerunner/prefs.json"));
+
+  dataHome.unset();
+  EXPECT_EQ(plat::defaultPreferencesPath(),
+            fs::path("/home/player/.local/share/tilerunner/prefs.json"));
+  dataHome.set("");
+  EXPECT_EQ(plat::defaultPreferencesPath(),
+            fs::path("/home/player/.local/share/tilerunner/prefs.json"));
+  dataHome.set("relative/data");  // the XDG specification says to ignore relative paths
+  EXPECT_EQ(plat::defaultPreferencesPath(),
+            fs::path("/home/player/.local/share/tilerunner/prefs.json"));
+
+  home.unset();
+  dataHome.unset();
+  EXPECT_EQ(plat::defaultPreferencesPath(), fs::path("tilerunner-prefs.json"));
+  home.set("");
+  EXPECT_EQ(plat::defaultPreferencesPath(), fs::path("tilerunner-prefs.json"));
+}
+
+}  // namespace
+
+namespace {
+
+// plat::readTextFile, which the store reads with: a folder once read as an empty file.
+TEST(ReadTextFile, AFolderIsNotAnEmptyFile) {
+  testing_support::TestFolder folder("read-text-file");
+  std::string error;
+  EXPECT_FALSE(plat::readTextFile(folder.path(), &error).has_value());
+  EXPECT_NE(error.find(folder.path().string()), std::string::npos) << error;
+  EXPECT_NE(error.find("folder"), std::string::npos) << error;
+}
+
+}  // namespace
