@@ -133,7 +133,9 @@ std::optional<fs::path> moveAside(const fs::path& path, std::string* error) {
       *error = "too many corrupt copies beside it";
       return std::nullopt;
     }
-    target = withSuffix(base, "." + std::to_string(n));
+    std::string suffix = ".";
+    suffix += std::to_string(n);
+    target = withSuffix(base, suffix);
   }
   std::error_code ec;
   fs::rename(path, target, ec);
