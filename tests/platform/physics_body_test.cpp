@@ -37,8 +37,8 @@ class CharacterBodyTest : public ::testing::Test {
     o.setPosition(position);
     return *o.addComponent<CharacterBody>();
   }
-  BoxCollider& makeFloor(float centerZ = 0, float length = 40) {
-    return physics_test::makeBox(engine, "Floor", {0, kFloorTop - 0.5f, centerZ}, {6, 1, length});
+  BoxCollider& makeFloor() {
+    return physics_test::makeBox(engine, "Floor", {0, kFloorTop - 0.5f, 0}, {6, 1, 40});
   }
   // A box of `size` standing on the floor, its middle at (x, z).
   BoxCollider& makeBlock(float x, float z, Vec3 size) {
@@ -265,6 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {1.5f, 0, 0},
                  kCollidedBelow}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterBodyTest, LongDiagonalMoveFollowsItsPath) {
+  // Jumping down and across onto a low box: the body passes over its edge and lands on it,
+  // rather than dropping first and then running into its side.
+  physics_test::makeBox(engine, "Box", {2, 0.6f, 0}, {2, 1.2f, 2});
+  CharacterBody& body = makeRunner({0, 2, 0});
+  EXPECT_EQ(body.move({2, -2, 0}), kCollidedBelow);
+  EXPECT_NEAR(body.object().position().x, 2, kTolerance);
+  EXPECT_NEAR(body.object().position().y, 1.2f, kTolerance);
+}
 
 TEST_F(CharacterBodyTest, OneHugeMoveStopsAtTheFirstFloor) {
   thinFloor(engine);

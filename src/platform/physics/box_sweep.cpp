@@ -19,8 +19,8 @@ float overlapDepth(const Bounds& a, const Bounds& b, int axis) {
 
 // An obstacle can stop a move along `axis` only if it overlaps the box across both other axes.
 bool inTheWay(const Bounds& box, const Bounds& obstacle, int axis) {
-  return overlapDepth(box, obstacle, (axis + 1) % 3) > 0 &&
-         overlapDepth(box, obstacle, (axis + 2) % 3) > 0;
+  return overlapDepth(box, obstacle, (axis + 1) % 3) > kContactSkin &&
+         overlapDepth(box, obstacle, (axis + 2) % 3) > kContactSkin;
 }
 
 // Moves the box along one axis up to the nearest face in its way; true when it reached one.
