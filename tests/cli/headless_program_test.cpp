@@ -1,0 +1,107 @@
+// The tilerunner program as a player or a test script runs it: exit codes, messages, traces.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/test_folder.h"
+
+namespace {
+
+struct Result {
+  int exitCode;
+  std::string output;  // standard output and standard error
+};
+
+Result runProgram(const std::string& arguments) {
+  const std::string command = std::string(TR_BINARY) + " " + arguments + " 2>&1";
+  Result result{-1, ""};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+    result.output.append(buffer, n);
+  const int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+const std::string kData = std::string("--data ") + TR_SOURCE_DIR + "/data";
+
+TEST(HeadlessProgram, RunsTheShippedDataAndExitsZero) {
+  const Result r = runProgram("--headless --frames 30 " + kData);
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(HeadlessProgram, MissingDataFolderIsAClearErrorAndNonZero) {
+  const Result r = runProgram("--headless --frames 5 --data /nonexistent");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("/nonexistent/game.json"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("cannot be read"), std::string::npos) << r.output;
+}
+
+TEST(HeadlessProgram, BadCommandLineShowsTheProblemAndTheUsage) {
+  const Result r = runProgram("--headless --frames ten");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.output.find("--frames"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("Usage: tilerunner"), std::string::npos) << r.output;
+  EXPECT_EQ(runProgram("--help").exitCode, 0);
+}
+
+TEST(HeadlessProgram, BadScriptStopsBeforeTheRun) {
+  testing_support::TestFolder folder("script");
+  std::ofstream(folder / "moves.txt") << "0 key D down\n3 key D sideways\n";
+  const auto trace = folder / "trace.jsonl";
+  const Result r = runProgram("--headless --frames 5 " + kData + " --input " +
+                              (folder / "moves.txt").string() + " --trace " + trace.string());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.output.find("moves.txt:2:"), std::string::npos) << r.output;
+  EXPECT_TRUE(readLines(trace).empty());
+}
+
+TEST(HeadlessProgram, TraceHasOneObjectPerFrameWithTheKnownKeysAndRepeatsExactly) {
+  testing_support::TestFolder folder("trace");
+  std::ofstream(folder / "moves.txt") << "0 key D down\n2 key D up\n";
+  auto run = [&](const std::string& name) {
+    const auto trace = folder / name;
+    const Result r = runProgram("--headless --frames 12 --seed 3 " + kData + " --input " +
+                                (folder / "moves.txt").string() + " --trace " + trace.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return readLines(trace);
+  };
+  const auto first = run("a.jsonl");
+  ASSERT_EQ(first.size(), 12u);
+  const std::vector<std::string> keys = {"frame", "t",    "screen",       "runner",
+                                         "lane",  "anim", "speed",        "distance",
+                                         "coin",  "life", "revivalCount", "events"};
+  for (size_t i = 0; i < first.size(); ++i) {
+    const auto frame = nlohmann::json::parse(first[i]);
+    std::vector<std::string> seen;
+    for (auto it = frame.begin(); it != frame.end(); ++it)
+      seen.push_back(it.key());
+    std::sort(seen.begin(), seen.end());
+    auto sortedKeys = keys;
+    std::sort(sortedKeys.begin(), sortedKeys.end());
+    EXPECT_EQ(seen, sortedKeys) << first[i];
+    EXPECT_EQ(frame["frame"], static_cast<int>(i));
+    EXPECT_TRUE(frame["events"].is_array());
+  }
+  EXPECT_EQ(run("b.jsonl"), first);
+}
+
+}  // namespace
