@@ -1,4 +1,24 @@
 #include "game_components.h"
 
+#include "ads/ads_components.h"
+#include "frontend/frontend_components.h"
+#include "hud/hud_components.h"
+#include "items/item_components.h"
+#include "player/player_components.h"
+#include "presentation/presentation_components.h"
+#include "project/project_components.h"
+#include "run/run_components.h"
+#include "world/register_world_components.h"
+
 // Each subsystem adds its component types here as it comes into the game.
-void registerGameComponents(plat::DataRegistry& registry) { (void)registry; }
+void registerGameComponents(plat::DataRegistry& registry) {
+  tr::registerRunComponents(registry);
+  tr::registerPlayerComponents(registry);
+  tr::registerItemComponents(registry);
+  tr::registerPresentationComponents(registry);
+  tr::registerProjectComponents(registry);
+  tr::registerHudComponents(registry);
+  tr::registerAdsComponents(registry);
+  tr::registerWorldComponents(registry);
+  tr::registerFrontendComponents(registry);
+}

@@ -34,7 +34,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 9> kFlags{{
+const std::array<Flag, 10> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -80,6 +80,8 @@ const std::array<Flag, 9> kFlags{{
      [](Options& o, std::string_view v) { return setPath(o.inputFile, v, "a file name"); }},
     {"--trace", "FILE", "write one JSON object per frame to FILE",
      [](Options& o, std::string_view v) { return setPath(o.traceFile, v, "a file name"); }},
+    {"--screenshot", "FILE", "window: save the last frame as a PNG picture in FILE",
+     [](Options& o, std::string_view v) { return setPath(o.screenshotFile, v, "a file name"); }},
 }};
 
 const Flag* findFlag(std::string_view name) {
@@ -97,6 +99,9 @@ bool isHelp(std::string_view arg) {
 Problem checkCombination(const Options& o) {
   if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
   if (o.headless && !o.frames && !o.seconds) return "--headless needs --frames N or --seconds S";
+  if (o.screenshotFile && o.headless) return "--screenshot needs the window: leave out --headless";
+  if (o.screenshotFile && !o.frames && !o.seconds)
+    return "--screenshot needs --frames N or --seconds S (the last frame is saved)";
   constexpr double kFrameLimit = static_cast<double>(std::numeric_limits<int64_t>::max());
   if (o.seconds && *o.seconds / o.dt >= kFrameLimit) {
     return "--seconds and --dt come to more frames than can be counted";

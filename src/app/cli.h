@@ -20,6 +20,7 @@ struct Options {
   std::optional<std::filesystem::path> prefsFile;  // none: the default preferences store
   std::optional<std::filesystem::path> inputFile;  // an input script to replay
   std::optional<std::filesystem::path> traceFile;  // where to write the per-frame trace
+  std::optional<std::filesystem::path> screenshotFile;  // window: PNG of the last frame
 
   bool operator==(const Options&) const = default;
 };

@@ -6,6 +6,9 @@
 
 #include "app/cli.h"
 #include "app/headless_run.h"
+#ifdef TR_HAS_WINDOW
+#include "app/window_run.h"
+#endif
 
 #ifndef TR_DATA_DIR
 #define TR_DATA_DIR "data"
@@ -23,8 +26,14 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<app::Options>(parsed);
   if (!options.headless) {
-    std::fputs("tilerunner: this build has no window front yet; run it with --headless\n", stderr);
+#ifdef TR_HAS_WINDOW
+    // The pause hook (Escape, loss of focus) is the play screen's to fill in.
+    return app::runWindow(options, TR_DATA_DIR);
+#else
+    std::fputs("tilerunner: this build has no window front (GLFW and OpenGL ES were missing);"
+               " run it with --headless\n", stderr);
     return 2;
+#endif
   }
   return app::runHeadless(options, TR_DATA_DIR);
 }

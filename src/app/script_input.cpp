@@ -34,15 +34,29 @@ void apply(plat::Engine& engine, const PointerEvent& e) {
 }
 
 void apply(plat::Engine& engine, const ClickEvent& e) {
-  engine.log().warning("click " + e.objectName + ": this build has no retained interface buttons");
+  engine.ui().queueClick(e.objectName);
 }
 
 void apply(plat::Engine& engine, const GuiEvent& e) {
-  engine.log().warning("gui " + e.id + ": this build has no immediate-mode buttons");
+  engine.ui().queueGuiClick(e.id);
 }
 
-void apply(plat::Engine& engine, const AdEvent&) {
-  engine.log().warning("ad: this build shows no advertisements");
+plat::VideoOutcome outcomeOf(AdEvent::Outcome outcome) {
+  switch (outcome) {
+    case AdEvent::Outcome::Reward:
+      return plat::VideoOutcome::Reward;
+    case AdEvent::Outcome::Close:
+      return plat::VideoOutcome::Close;
+    case AdEvent::Outcome::Skip:
+      return plat::VideoOutcome::Skip;
+    case AdEvent::Outcome::Fail:
+      return plat::VideoOutcome::Fail;
+  }
+  return plat::VideoOutcome::Close;
+}
+
+void apply(plat::Engine& engine, const AdEvent& e) {
+  engine.ads().queueVideoOutcome(outcomeOf(e.outcome));
 }
 
 }  // namespace

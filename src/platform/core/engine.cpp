@@ -49,6 +49,7 @@ void Engine::step(float dt, double realTime) {
   clock_.beginFrame(dt, realTime);
   events_.clear();
   input_.beginFrame();
+  ads_.step(dt);
   scene_.setClock(clock_.frameCount(), clock_.time());
 
   scene_.runStarts();

@@ -1,8 +1,8 @@
 #pragma once
 // The engine: owns the scene, the template store and every platform service, and runs the frame
 // in the order the game relies on:
-//   1. clock and input; 2. starts, then the interface's clicks; 3. trigger contacts;
-//   4. per-frame calls;
+//   1. clock, input and the ad networks; 2. starts, then the interface's clicks;
+//   3. trigger contacts; 4. per-frame calls;
 //   5. routines, timers and tweens, delayed destruction, clip players;
 //   6. late per-frame calls, then the immediate-mode pass;
 //   7. end of frame: saved preferences, a requested scene load, freeing destroyed objects.
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ad_networks.h"
 #include "platform/animation/animation_system.h"
 #include "platform/audio/audio.h"
 #include "platform/core/assets.h"
@@ -70,6 +71,7 @@ class Engine {
   ScreenSize& screen() { return screen_; }
   RenderSettings& render() { return render_; }
   UiSystem& ui() { return ui_; }
+  AdNetworks& ads() { return ads_; }
 
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
@@ -111,6 +113,7 @@ class Engine {
   ScreenSize screen_;
   RenderSettings render_;
   UiSystem ui_;
+  AdNetworks ads_{assets_};
   int targetFrameRate_ = -1;
   std::map<std::string, std::vector<const Object*>> platformScenes_;
   std::string currentScene_;

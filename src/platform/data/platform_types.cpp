@@ -1,5 +1,6 @@
 // The engine's own component types and asset kinds, as the data files name them.
 
+#include "platform/ads/ad_network_settings.h"
 #include "platform/animation/animation.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/audio/audio_clip.h"
@@ -7,6 +8,19 @@
 #include "platform/data/data_registry.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_body.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/panel_group.h"
+#include "platform/ui/screen_text.h"
+#include "platform/ui/screen_texture.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text_label.h"
+#include "platform/ui/texture.h"
 
 template <>
 struct plat::EnumNames<plat::WrapMode> {
@@ -18,10 +32,24 @@ namespace plat {
 void registerPlatformTypes(DataRegistry& registry) {
   registry.addAssetKind<AnimationClip>("clips");
   registry.addAssetKind<AudioClip>("sounds");
+  registry.addAssetKind<Texture>("textures");
+  registry.addAssetKind<AdNetworkSettings>("adNetworks");
+  registry.addAssetKind<Mesh>("meshes");
   registry.addComponent<BoxCollider>("BoxCollider");
   registry.addComponent<CharacterBody>("CharacterBody");
   registry.addComponent<Animation>("Animation");
   registry.addComponent<AudioSource>("AudioSource");
+  registry.addComponent<PanelGroup>("PanelGroup");
+  registry.addComponent<TextLabel>("TextLabel");
+  registry.addComponent<Slider>("Slider");
+  registry.addComponent<Button>("Button");
+  registry.addComponent<Image>("Image");
+  registry.addComponent<ScreenTexture>("ScreenTexture");
+  registry.addComponent<ScreenText>("ScreenText");
+  registry.addComponent<MeshRenderer>("MeshRenderer");
+  registry.addComponent<Camera>("Camera");
+  registry.addComponent<DirectionalLight>("DirectionalLight");
+  registry.addComponent<Atmosphere>("Atmosphere");
 }
 
 }  // namespace plat

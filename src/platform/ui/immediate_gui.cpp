@@ -22,8 +22,8 @@ void ImmediateGui::beginPass(const Pointer& pointer, int screenWidth, int screen
   pointer_ = pointer;
   draws_.clear();
   buttonIds_.clear();
-  groups_.assign(1, Group{{0, 0},
-                          {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)}});
+  groups_.assign(
+      1, Group{{0, 0}, {0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)}});
   passClicks_ = std::move(queuedClicks_);
   queuedClicks_.clear();
 }
@@ -37,7 +37,9 @@ void ImmediateGui::endPass() {
   if (pointer_.up) pressing_ = false;
 }
 
-void ImmediateGui::queueClick(std::string id) { queuedClicks_.push_back(std::move(id)); }
+void ImmediateGui::queueClick(std::string id) {
+  queuedClicks_.push_back(std::move(id));
+}
 
 Rect ImmediateGui::toScreen(const Rect& rect) const {
   const Vec2 origin = current().origin;
@@ -120,8 +122,12 @@ void box(const Rect& rect, std::string_view text, const GuiStyle* style) {
 void label(const Rect& rect, std::string_view text, const GuiStyle* style) {
   engine().ui().immediate().label(rect, text, style);
 }
-void beginGroup(const Rect& rect) { engine().ui().immediate().beginGroup(rect); }
-void endGroup() { engine().ui().immediate().endGroup(); }
+void beginGroup(const Rect& rect) {
+  engine().ui().immediate().beginGroup(rect);
+}
+void endGroup() {
+  engine().ui().immediate().endGroup();
+}
 
 }  // namespace gui
 

@@ -30,7 +30,8 @@ void visitTree(const Object& object, GroupState state, F& visit) {
     state.catchesPointer = state.catchesPointer && group->blocksRaycasts;
   }
   visit(object, state);
-  for (const Object* child : object.children()) visitTree(*child, state, visit);
+  for (const Object* child : object.children())
+    visitTree(*child, state, visit);
 }
 
 // Calls visit(object, groupState) for every active object in drawing order.
@@ -51,10 +52,14 @@ Color faded(Color color, float alpha) {
   return color;
 }
 
-Color clampColor(Color c) { return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)}; }
+Color clampColor(Color c) {
+  return {clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a)};
+}
 
 // Screen-space elements treat a 0.5 grey at alpha 0.5 as the picture unchanged.
-Color screenElementTint(Color c) { return clampColor({c.r * 2, c.g * 2, c.b * 2, c.a * 2}); }
+Color screenElementTint(Color c) {
+  return clampColor({c.r * 2, c.g * 2, c.b * 2, c.a * 2});
+}
 
 }  // namespace
 
@@ -76,7 +81,8 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
                           int screenHeight) {
   std::vector<std::string> clicks = std::move(queuedClicks_);
   queuedClicks_.clear();
-  for (const std::string& name : clicks) clickByName(scene, name);
+  for (const std::string& name : clicks)
+    clickByName(scene, name);
 
   if (!pointer.down && !pointer.up) return;
   // The topmost element under the pointer that catches it: a button or an image.
@@ -84,8 +90,10 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
   visitInDrawingOrder(scene, [&](const Object& object, const GroupState& state) {
     if (!state.catchesPointer) return;
     const Rect* rect = nullptr;
-    if (const Button* b = liveElement<Button>(object)) rect = &b->rect;
-    else if (const Image* i = liveElement<Image>(object)) rect = &i->rect;
+    if (const Button* b = liveElement<Button>(object))
+      rect = &b->rect;
+    else if (const Image* i = liveElement<Image>(object))
+      rect = &i->rect;
     if (rect && canvasToScreen(*rect, screenWidth, screenHeight).contains(pointer.position))
       top = &object;
   });
@@ -108,8 +116,8 @@ DrawList RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight)
   visitInDrawingOrder(scene, [&](const Object& object, const GroupState& state) {
     auto place = [&](const Rect& r) { return canvasToScreen(r, screenWidth, screenHeight); };
     if (const Image* image = liveElement<Image>(object))
-      add(image->texture ? DrawCommand::Kind::Texture : DrawCommand::Kind::Box,
-          place(image->rect), image->texture, faded(image->color, state.alpha));
+      add(image->texture ? DrawCommand::Kind::Texture : DrawCommand::Kind::Box, place(image->rect),
+          image->texture, faded(image->color, state.alpha));
     if (const Button* button = liveElement<Button>(object))
       add(DrawCommand::Kind::Box, place(button->rect), button->texture,
           faded(button->color, state.alpha));

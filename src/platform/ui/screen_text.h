@@ -13,7 +13,7 @@ class ScreenText : public Component {
  public:
   std::string text;
   Vec2 pixelOffset{0, 0};
-  int fontSize = 0;                  // 0: the font's own size
+  int fontSize = 0;                 // 0: the font's own size
   Color materialColor{1, 1, 1, 1};  // the colour of its material
 
   template <class V>

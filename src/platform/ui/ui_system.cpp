@@ -10,8 +10,8 @@ void UiSystem::dispatchInput(Scene& scene, const Input& input, int screenWidth, 
   height_ = screenHeight;
   // The input reports y growing upwards; the interface measures it from the top.
   const Vec2 at = input.pointerPosition();
-  pointer_ = {{at.x, static_cast<float>(screenHeight) - at.y}, input.pointerDown(),
-              input.pointerUp()};
+  pointer_ = {
+      {at.x, static_cast<float>(screenHeight) - at.y}, input.pointerDown(), input.pointerUp()};
   retained_.dispatch(scene, pointer_, screenWidth, screenHeight);
 }
 

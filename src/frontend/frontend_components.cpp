@@ -1,0 +1,21 @@
+#include "frontend/frontend_components.h"
+
+#include "frontend/control_scene.h"
+#include "frontend/home_controller.h"
+#include "frontend/scenes_manager.h"
+#include "frontend/shop_character.h"
+#include "frontend/splash_controller.h"
+#include "frontend/title_character.h"
+
+namespace tr {
+
+void registerFrontendComponents(plat::DataRegistry& registry) {
+  registry.addComponent<ScenesManager>("ScenesManager");
+  registry.addComponent<SplashController>("SplashController");
+  registry.addComponent<HomeController>("HomeController");
+  registry.addComponent<TitleCharacter>("TitleCharacter");
+  registry.addComponent<ControlScene>("ControlScene");
+  registry.addComponent<ShopCharacter>("ShopCharacter");
+}
+
+}  // namespace tr

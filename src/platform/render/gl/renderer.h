@@ -1,0 +1,54 @@
+#pragma once
+// Draws the running engine's frame: the 3D scene (meshes, light, fog, sky), then the retained
+// interface, then the immediate-mode pass, into the current GL context.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/render/gl/font_atlas.h"
+#include "platform/render/gl/scene_pass.h"
+#include "platform/render/gl/texture_cache.h"
+#include "platform/render/gl/ui_pass.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/render_queue.h"
+
+namespace plat {
+class Engine;
+}
+
+namespace plat::gl {
+
+struct RendererSetup {
+  bool desktopGl = false;                         // a desktop OpenGL 3.3 context, not ES 3.0
+  std::filesystem::path fontFile;                 // the interface's TrueType font
+  std::vector<std::filesystem::path> pictureRoots;  // where texture files are looked for
+};
+
+class Renderer {
+ public:
+  explicit Renderer(const RendererSetup& setup)
+      : setup_(setup), queue_(meshes_), scene_(meshes_), textures_(setup.pictureRoots),
+        ui_(font_, textures_) {}
+
+  // Compiles the shaders and bakes the font; false with the reason in `error`.
+  bool init(std::string& error);
+  // Draws the engine's last frame at `width` x `height` pixels.
+  void draw(Engine& engine, int width, int height);
+
+  // Draw calls of the last frame.
+  int drawCalls() const { return drawCalls_; }
+  const RenderQueue& queue() const { return queue_; }
+
+ private:
+  RendererSetup setup_;
+  MeshLibrary meshes_;
+  RenderQueue queue_;
+  ScenePass scene_;
+  FontAtlas font_;
+  TextureCache textures_;
+  UiPass ui_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace plat::gl

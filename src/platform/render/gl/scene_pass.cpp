@@ -1,0 +1,220 @@
+#include "platform/render/gl/scene_pass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace plat::gl {
+
+namespace {
+
+enum Attribute : GLuint { kPosition, kNormal, kColor, kRow0, kRow1, kRow2, kTint };
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aRow0;
+layout(location = 4) in vec4 aRow1;
+layout(location = 5) in vec4 aRow2;
+layout(location = 6) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uAhead;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec3 vColor;
+out float vDepth;
+void main() {
+  vec4 p = vec4(aPosition, 1.0);
+  vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
+  vec3 n = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal),
+                          dot(aRow2.xyz, aNormal)));
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vColor = aColor.rgb * mix(vec3(1.0), aTint.rgb, aColor.a) * (uAmbient + uLightColor * diffuse);
+  vDepth = dot(world - uCamera, uAhead);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kMeshFragment = R"(
+precision mediump float;
+in vec3 vColor;
+in float vDepth;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start)
+out vec4 fragColor;
+void main() {
+  float f = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
+  fragColor = vec4(mix(vColor, uFogColor, f), 1.0);
+}
+)";
+
+// One triangle over the whole screen at the far depth; the ray of each pixel picks its colour.
+const char* const kSkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+  vFar = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec4 vFar;
+uniform vec3 uCamera;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec4 fragColor;
+void main() {
+  vec3 ray = normalize(vFar.xyz / vFar.w - uCamera);
+  vec3 sky = mix(uHorizon, uZenith, pow(clamp(ray.y, 0.0, 1.0), 0.6));
+  vec3 below = mix(uHorizon, uGround, clamp(-ray.y * 6.0, 0.0, 1.0));
+  fragColor = vec4(ray.y >= 0.0 ? sky : below, 1.0);
+}
+)";
+
+Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+
+}  // namespace
+
+ScenePass::~ScenePass() {
+  for (auto& [mesh, gpu] : gpuMeshes_) {
+    glDeleteVertexArrays(1, &gpu.vertexArray);
+    glDeleteBuffers(1, &gpu.vertexBuffer);
+  }
+  if (skyVertexArray_) glDeleteVertexArrays(1, &skyVertexArray_);
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool ScenePass::init(bool desktopGl, std::string& error) {
+  if (!meshProgram_.build(kMeshVertex, kMeshFragment, desktopGl, error)) return false;
+  if (!skyProgram_.build(kSkyVertex, kSkyFragment, desktopGl, error)) return false;
+  glGenVertexArrays(1, &skyVertexArray_);
+  glGenBuffers(1, &instanceBuffer_);
+  return true;
+}
+
+const ScenePass::GpuMesh& ScenePass::upload(const Mesh& mesh) {
+  auto it = gpuMeshes_.find(&mesh);
+  if (it != gpuMeshes_.end()) return it->second;
+  const MeshGeometry& geometry = meshes_.geometry(mesh);
+  GpuMesh gpu;
+  gpu.vertexCount = static_cast<GLsizei>(geometry.vertices.size());
+  glGenVertexArrays(1, &gpu.vertexArray);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glBindVertexArray(gpu.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
+               geometry.vertices.data(), GL_STATIC_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(kNormal);
+  glVertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(kColor);
+  glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<const void*>(offsetof(MeshVertex, color)));
+  for (GLuint a : {kRow0, kRow1, kRow2, kTint}) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  glBindVertexArray(0);
+  return gpuMeshes_.emplace(&mesh, gpu).first->second;
+}
+
+void ScenePass::uploadInstances(const RenderQueue& queue) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t count = queue.instanceCount();
+  if (count > instanceCapacity_) instanceCapacity_ = std::max<size_t>(count * 2, 1024);
+  // A fresh store each frame, so the driver need not wait for last frame's draws.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(MeshInstance)),
+               nullptr, GL_STREAM_DRAW);
+  size_t first = 0;
+  for (const MeshBatch& batch : queue.batches()) {
+    if (batch.instances.empty()) continue;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(MeshInstance)),
+                    static_cast<GLsizeiptr>(batch.instances.size() * sizeof(MeshInstance)),
+                    batch.instances.data());
+    first += batch.instances.size();
+  }
+}
+
+int ScenePass::draw(const RenderQueue& queue) {
+  const FrameView& view = queue.view();
+  if (!view.hasCamera) return 0;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the view mirrors the world's left-handed axes
+  glDisable(GL_BLEND);
+
+  uploadInstances(queue);
+  meshProgram_.use();
+  const Vec3 ahead = -Vec3(view.view[0][2], view.view[1][2], view.view[2][2]);
+  glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(view.viewProjection));
+  glUniform3fv(meshProgram_.uniform("uCamera"), 1, glm::value_ptr(view.cameraPosition));
+  glUniform3fv(meshProgram_.uniform("uAhead"), 1, glm::value_ptr(ahead));
+  glUniform3fv(meshProgram_.uniform("uLightDirection"), 1, glm::value_ptr(view.lightDirection));
+  const Vec3 light = rgb(view.lightColor), ambient = rgb(view.ambient), fog = rgb(view.skyHorizon);
+  glUniform3fv(meshProgram_.uniform("uLightColor"), 1, glm::value_ptr(light));
+  glUniform3fv(meshProgram_.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+  glUniform3fv(meshProgram_.uniform("uFogColor"), 1, glm::value_ptr(fog));
+  // With the fog off, it starts beyond anything drawn.
+  const float fogStart = view.fog ? view.fogStart : 1e30f;
+  glUniform2f(meshProgram_.uniform("uFog"), fogStart, 1.0f / (view.fogEnd - view.fogStart));
+
+  int draws = 0;
+  size_t first = 0;
+  const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+  for (const MeshBatch& batch : queue.batches()) {
+    if (batch.instances.empty()) continue;
+    const GpuMesh& gpu = upload(*batch.mesh);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = first * sizeof(MeshInstance);
+    for (GLuint row = 0; row < 3; ++row)
+      glVertexAttribPointer(kRow0 + row, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + row * sizeof(Vec4)));
+    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount,
+                          static_cast<GLsizei>(batch.instances.size()));
+    first += batch.instances.size();
+    ++draws;
+  }
+  glBindVertexArray(0);
+  drawSky(view);
+  return draws + 1;
+}
+
+void ScenePass::drawSky(const FrameView& view) {
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  skyProgram_.use();
+  const glm::mat4 inverse = glm::inverse(view.viewProjection);
+  glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(inverse));
+  glUniform3fv(skyProgram_.uniform("uCamera"), 1, glm::value_ptr(view.cameraPosition));
+  const Vec3 zenith = rgb(view.skyZenith), horizon = rgb(view.skyHorizon), ground = rgb(view.ground);
+  glUniform3fv(skyProgram_.uniform("uZenith"), 1, glm::value_ptr(zenith));
+  glUniform3fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(horizon));
+  glUniform3fv(skyProgram_.uniform("uGround"), 1, glm::value_ptr(ground));
+  glBindVertexArray(skyVertexArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
+}  // namespace plat::gl

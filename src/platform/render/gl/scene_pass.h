@@ -1,0 +1,45 @@
+#pragma once
+// The 3D pass: every gathered mesh batch as one instanced draw (lit by the directional light,
+// fogged by view depth), then the sky gradient behind everything that was drawn.
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/gl/gl.h"
+#include "platform/render/gl/shader_program.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/render_queue.h"
+
+namespace plat::gl {
+
+class ScenePass {
+ public:
+  explicit ScenePass(MeshLibrary& meshes) : meshes_(meshes) {}
+  ScenePass(const ScenePass&) = delete;
+  ScenePass& operator=(const ScenePass&) = delete;
+  ~ScenePass();
+
+  bool init(bool desktopGl, std::string& error);
+  // Draws the queue's frame; returns the number of draw calls made.
+  int draw(const RenderQueue& queue);
+
+ private:
+  struct GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLsizei vertexCount = 0;
+  };
+  const GpuMesh& upload(const Mesh& mesh);
+  void uploadInstances(const RenderQueue& queue);
+  void drawSky(const FrameView& view);
+
+  MeshLibrary& meshes_;
+  ShaderProgram meshProgram_;
+  ShaderProgram skyProgram_;
+  GLuint skyVertexArray_ = 0;
+  GLuint instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;  // in instances
+  std::unordered_map<const Mesh*, GpuMesh> gpuMeshes_;
+};
+
+}  // namespace plat::gl

@@ -1,0 +1,71 @@
+#pragma once
+// The interface pass: the draw commands of the retained interface and then of the immediate-mode
+// pass, in order, as screen-pixel quads. Plain rectangles, pictures and text share one shader and
+// one vertex buffer; a draw call is made only when the picture in use changes. Everything is cut
+// to the command's clipping rectangle on the CPU.
+//
+// Boxes: a retained box is a plain rectangle of its colour (or its picture tinted by it). An
+// immediate-mode box is its style's picture, or the default look (a dark translucent panel with a
+// light rim), with its text centred on it in the command's colour.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/gl/font_atlas.h"
+#include "platform/render/gl/gl.h"
+#include "platform/render/gl/shader_program.h"
+#include "platform/render/gl/texture_cache.h"
+#include "platform/ui/draw_list.h"
+
+namespace plat::gl {
+
+class UiPass {
+ public:
+  static constexpr int kDefaultFontSize = 20;
+
+  UiPass(const FontAtlas& font, TextureCache& textures) : font_(font), textures_(textures) {}
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+  ~UiPass();
+
+  bool init(bool desktopGl, std::string& error);
+
+  enum class Source { Retained, Immediate };
+  // Starts the pass for a `width` x `height` screen.
+  void begin(int width, int height);
+  void add(const DrawList& list, Source source);
+  // Draws what was added; returns the number of draw calls made.
+  int end();
+
+ private:
+  enum class Mode : unsigned char { Plain = 0, Picture = 1, Text = 2 };
+  struct Vertex {
+    float x, y, u, v;
+    unsigned char color[4];
+    float mode;
+  };
+  struct Batch {
+    GLuint texture;
+    size_t first;  // vertex
+  };
+  void command(const DrawCommand& c, Source source);
+  void quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLuint texture);
+  void defaultBox(const Rect& r, const Rect& clip, Color tint);
+  void text(std::string_view s, Vec2 topLeft, float size, const Rect& clip, Color color);
+  void useTexture(GLuint texture);
+
+  const FontAtlas& font_;
+  TextureCache& textures_;
+  ShaderProgram program_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  size_t bufferCapacity_ = 0;  // in vertices
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+  GLuint whiteTexture_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace plat::gl

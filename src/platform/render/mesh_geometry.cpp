@@ -1,0 +1,134 @@
+#include "platform/render/mesh_geometry.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace plat {
+
+namespace {
+
+std::array<uint8_t, 4> vertexColor(Color c, bool tinted) {
+  auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), static_cast<uint8_t>(tinted ? 255 : 0)};
+}
+
+// Adds triangles in the part's own unit space (a shape of size 1 centred on the origin), placed
+// by `place` (scale, turn, move).
+class PartWriter {
+ public:
+  PartWriter(MeshGeometry& out, const glm::mat4& place, const MeshPart& part)
+      : out_(out), place_(place), color_(vertexColor(part.color, part.tinted)) {}
+
+  void triangle(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 pa = transform(a), pb = transform(b), pc = transform(c);
+    // The face normal of the placed triangle, right for any stretch of the part.
+    const Vec3 cross = glm::cross(pb - pa, pc - pa);
+    if (glm::dot(cross, cross) < 1e-14f) return;  // degenerate (the tip of a cone)
+    const Vec3 normal = glm::normalize(cross);
+    for (const Vec3& p : {pa, pb, pc}) out_.vertices.push_back({p, normal, color_});
+  }
+  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+    triangle(a, b, c);
+    triangle(a, c, d);
+  }
+
+ private:
+  Vec3 transform(Vec3 p) const { return Vec3(place_ * glm::vec4(p, 1)); }
+
+  MeshGeometry& out_;
+  glm::mat4 place_;
+  std::array<uint8_t, 4> color_;
+};
+
+void writeBox(PartWriter& w) {
+  const float h = 0.5f;
+  // Each face: the corners counter-clockwise seen from outside.
+  w.quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +z
+  w.quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -z
+  w.quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +x
+  w.quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -x
+  w.quad({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +y
+  w.quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -y
+}
+
+void writePanel(PartWriter& w) {
+  const float h = 0.5f;
+  w.quad({h, -h, 0}, {-h, -h, 0}, {-h, h, 0}, {h, h, 0});
+}
+
+Vec3 ringPoint(int i, int segments, float radius, float y) {
+  const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
+  return {std::cos(a) * radius, y, -std::sin(a) * radius};
+}
+
+// A cylinder whose top radius is `topRadius` times the bottom one (0: a cone).
+void writeTapered(PartWriter& w, int segments, float topRadius) {
+  const float h = 0.5f;
+  const Vec3 bottomCentre{0, -h, 0}, topCentre{0, h, 0};
+  for (int i = 0; i < segments; ++i) {
+    const Vec3 b0 = ringPoint(i, segments, 0.5f, -h), b1 = ringPoint(i + 1, segments, 0.5f, -h);
+    const Vec3 t0 = ringPoint(i, segments, 0.5f * topRadius, h);
+    const Vec3 t1 = ringPoint(i + 1, segments, 0.5f * topRadius, h);
+    w.quad(b0, b1, t1, t0);
+    w.triangle(bottomCentre, b1, b0);
+    if (topRadius > 0) w.triangle(topCentre, t0, t1);
+  }
+}
+
+void writeSphere(PartWriter& w, int segments) {
+  const int stacks = std::max(2, segments / 2);
+  auto point = [&](int ring, int i) {
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / stacks;
+    return ringPoint(i, segments, 0.5f * std::sin(polar), 0.5f * std::cos(polar));
+  };
+  for (int ring = 0; ring < stacks; ++ring)
+    for (int i = 0; i < segments; ++i)
+      w.quad(point(ring + 1, i), point(ring + 1, i + 1), point(ring, i + 1), point(ring, i));
+}
+
+void writeShape(PartWriter& w, const MeshPart& part) {
+  switch (part.shape) {
+    case MeshShape::Box:
+      return writeBox(w);
+    case MeshShape::Cylinder:
+      return writeTapered(w, part.segments, 1);
+    case MeshShape::Cone:
+      return writeTapered(w, part.segments, 0);
+    case MeshShape::Sphere:
+      return writeSphere(w, part.segments);
+    case MeshShape::Panel:
+      return writePanel(w);
+  }
+}
+
+void writePart(MeshGeometry& out, const MeshPart& part) {
+  const glm::mat4 turn = glm::mat4_cast(eulerToQuat(part.rotation));
+  for (int row = 0; row < part.rows; ++row) {
+    for (int copy = 0; copy < part.copies; ++copy) {
+      const Vec3 centre = part.position + part.step * static_cast<float>(copy) +
+                          part.rowStep * static_cast<float>(row);
+      const glm::mat4 place =
+          glm::translate(glm::mat4(1), centre) * turn * glm::scale(glm::mat4(1), part.size);
+      PartWriter writer(out, place, part);
+      writeShape(writer, part);
+    }
+  }
+}
+
+}  // namespace
+
+MeshGeometry buildMeshGeometry(const Mesh& mesh) {
+  MeshGeometry out;
+  for (const MeshPart& part : mesh.parts) writePart(out, part);
+  if (out.vertices.empty()) return out;
+  out.boundsMin = out.boundsMax = out.vertices.front().position;
+  for (const MeshVertex& v : out.vertices) {
+    out.boundsMin = glm::min(out.boundsMin, v.position);
+    out.boundsMax = glm::max(out.boundsMax, v.position);
+  }
+  return out;
+}
+
+}  // namespace plat

@@ -1,0 +1,184 @@
+#include "platform/render/render_queue.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/animation/animation.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/joint_pose_blend.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace plat {
+
+namespace {
+
+template <class T>
+const T* liveComponent(const Object& object) {
+  const T* c = object.getComponent<T>();
+  return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+glm::mat4 localMatrix(const Object& object, const JointPose* pose) {
+  Vec3 position = object.localPosition();
+  Quat rotation = eulerToQuat(object.localEulerAngles());
+  if (pose) {
+    position += pose->offset;
+    rotation = rotation * eulerToQuat(pose->rotation);
+  }
+  return glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation) *
+         glm::scale(glm::mat4(1), object.localScale());
+}
+
+Color scaled(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// The six planes of the view volume (a x + b y + c z + d >= 0 inside), from the combined matrix.
+std::array<Vec4, 6> frustumPlanes(const glm::mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  std::array<Vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                             t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (Vec4& p : planes) p /= glm::length(Vec3(p));
+  return planes;
+}
+
+}  // namespace
+
+// The scene's view objects, as the traversal meets them.
+struct RenderQueue::Found {
+  const Camera* camera = nullptr;
+  const Object* cameraObject = nullptr;  // a camera, or else the object tagged "MainCamera"
+  const DirectionalLight* light = nullptr;
+  const Atmosphere* atmosphere = nullptr;
+};
+
+void RenderQueue::gather(const Scene& scene, bool fog, int width, int height) {
+  for (MeshBatch& batch : batches_) batch.instances.clear();
+  Found found;
+  for (const auto& object : scene.objects())
+    if (object->isAlive() && !object->parent() && object->activeInHierarchy())
+      visit(*object, glm::mat4(1), nullptr, found);
+  setView(found, fog, width, height);
+  cull();
+}
+
+void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Animation* player,
+                        Found& found) {
+  std::optional<JointPose> pose;
+  if (player) pose = blendJointPose(*player, object.name());
+  const glm::mat4 world = parentWorld * localMatrix(object, pose ? &*pose : nullptr);
+
+  if (!found.camera) {
+    if (const Camera* camera = liveComponent<Camera>(object)) {
+      found.camera = camera;
+      found.cameraObject = &object;
+    } else if (!found.cameraObject && object.compareTag("MainCamera")) {
+      found.cameraObject = &object;
+    }
+  }
+  if (!found.light) found.light = liveComponent<DirectionalLight>(object);
+  if (!found.atmosphere) found.atmosphere = liveComponent<Atmosphere>(object);
+  for (const auto& component : object.components()) {
+    auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
+    if (renderer && renderer->isActiveAndEnabled() && renderer->mesh)
+      addInstance(*renderer->mesh, world, renderer->tint(Vec3(world[3])));
+  }
+
+  // The clip player nearest above a joint poses it.
+  if (Animation* own = object.getComponent<Animation>(); own && own->isActiveAndEnabled())
+    player = own;
+  for (const Object* child : object.children())
+    if (child->isAlive() && child->activeInHierarchy()) visit(*child, world, player, found);
+}
+
+void RenderQueue::addInstance(const Mesh& mesh, const glm::mat4& world, Color tint) {
+  auto [it, isNew] = batchOf_.try_emplace(&mesh, batches_.size());
+  if (isNew) batches_.push_back({&mesh, {}});
+  MeshInstance instance;
+  for (int row = 0; row < 3; ++row)
+    instance.rows[row] = Vec4(world[0][row], world[1][row], world[2][row], world[3][row]);
+  instance.tint = tint;
+  batches_[it->second].instances.push_back(instance);
+}
+
+void RenderQueue::setView(const Found& found, bool fog, int width, int height) {
+  static const DirectionalLight kDefaultLight;
+  static const Atmosphere kDefaultAtmosphere;
+  static const Camera kDefaultCamera;
+  const DirectionalLight& light = found.light ? *found.light : kDefaultLight;
+  const Atmosphere& atmosphere = found.atmosphere ? *found.atmosphere : kDefaultAtmosphere;
+  const Camera& camera = found.camera ? *found.camera : kDefaultCamera;
+
+  view_.lightDirection = found.light ? glm::normalize(found.light->object().forward())
+                                     : glm::normalize(eulerToQuat({50, -30, 0}) * Vec3(0, 0, 1));
+  view_.lightColor = scaled(light.color, light.intensity);
+  view_.ambient = light.ambient;
+  view_.skyZenith = atmosphere.skyZenith;
+  view_.skyHorizon = atmosphere.skyHorizon;
+  view_.ground = atmosphere.ground;
+  view_.fog = fog;
+  view_.fogStart = atmosphere.fogStart;
+  view_.fogEnd = atmosphere.fogEnd;
+  view_.nearClip = camera.nearClipPlane;
+  view_.farClip = camera.farClipPlane;
+
+  view_.hasCamera = found.cameraObject != nullptr;
+  if (!view_.hasCamera) return;
+  const Object& eye = *found.cameraObject;
+  const Quat turn = eye.rotation();
+  const Vec3 right = turn * Vec3(1, 0, 0), up = turn * Vec3(0, 1, 0), ahead = turn * Vec3(0, 0, 1);
+  view_.cameraPosition = eye.position();
+  // View space looks down -z with x to the right: rows right, up and -ahead. The world's axes are
+  // left-handed (x right, y up, z ahead), so this mirrors: front faces turn clockwise on screen.
+  glm::mat4 v(1);
+  for (int col = 0; col < 3; ++col) {
+    v[col][0] = right[col];
+    v[col][1] = up[col];
+    v[col][2] = -ahead[col];
+  }
+  v[3] = Vec4(-glm::dot(right, view_.cameraPosition), -glm::dot(up, view_.cameraPosition),
+              glm::dot(ahead, view_.cameraPosition), 1);
+  view_.view = v;
+  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+  view_.projection = glm::perspective(glm::radians(camera.fieldOfView), aspect,
+                                      camera.nearClipPlane, camera.farClipPlane);
+  view_.viewProjection = view_.projection * view_.view;
+}
+
+void RenderQueue::cull() {
+  if (!view_.hasCamera) {
+    for (MeshBatch& batch : batches_) batch.instances.clear();
+    return;
+  }
+  const std::array<Vec4, 6> planes = frustumPlanes(view_.viewProjection);
+  for (MeshBatch& batch : batches_) {
+    const MeshGeometry& geometry = meshes_.geometry(*batch.mesh);
+    const Vec4 centre(geometry.boundsCentre(), 1);
+    const float radius = geometry.boundingRadius();
+    auto outside = [&](const MeshInstance& m) {
+      const Vec3 c(glm::dot(m.rows[0], centre), glm::dot(m.rows[1], centre),
+                   glm::dot(m.rows[2], centre));
+      const float stretch = std::max({glm::length(Vec3(m.rows[0].x, m.rows[1].x, m.rows[2].x)),
+                                      glm::length(Vec3(m.rows[0].y, m.rows[1].y, m.rows[2].y)),
+                                      glm::length(Vec3(m.rows[0].z, m.rows[1].z, m.rows[2].z))});
+      for (const Vec4& p : planes)
+        if (glm::dot(Vec3(p), c) + p.w < -radius * stretch) return true;
+      return false;
+    };
+    auto& list = batch.instances;
+    list.erase(std::remove_if(list.begin(), list.end(), outside), list.end());
+  }
+}
+
+size_t RenderQueue::instanceCount() const {
+  size_t n = 0;
+  for (const MeshBatch& batch : batches_) n += batch.instances.size();
+  return n;
+}
+
+}  // namespace plat

@@ -1,0 +1,15 @@
+#include "player/calculate_angle.h"
+
+#include <cmath>
+
+namespace tr {
+
+float CalculateAngle::GetAngle(plat::Vec3 form, plat::Vec3 to) {
+  return RadToDegree(std::atan((to.y - form.y) / (to.x - form.x)));
+}
+
+float CalculateAngle::RadToDegree(float radius) {
+  return radius * 180 / kPi;
+}
+
+}  // namespace tr

@@ -1,0 +1,85 @@
+// The game screen end to end, from the shipped data: a death opens the save-me panel with the
+// video option; the script's click on the video button and the video's reward and close revive
+// the runner; the second death's countdown runs out into the result, and the run's coins reach
+// the preferences file exactly once.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ads/rewarded_mediator.h"
+#include "app/input_script.h"
+#include "app/script_input.h"
+#include "game_components.h"
+#include "game_folder.h"
+#include "hud/play_gui_manager.h"
+#include "platform/data/data_loader.h"
+#include "platform/ui/panel_group.h"
+#include "run/game_attribute.h"
+
+namespace {
+
+bool Shown(const plat::Handle<plat::PanelGroup>& group) {
+  return group && group->alpha == 1 && group->blocksRaycasts;
+}
+
+class GameScreenRun : public ::testing::Test {
+ protected:
+  GameScreenRun() {
+    game_folder::Write(folder);
+    plat::DataRegistry registry;
+    plat::registerPlatformTypes(registry);
+    registerGameComponents(registry);
+    plat::loadGameData(engine, registry, folder.path());
+    engine.setPreferences(std::make_unique<plat::Preferences>(prefsFile));
+    engine.loadSceneNow("Game");
+    // The title screen starts the ads at launch; this run begins on the game screen.
+    tr::RewardedMediator::Init();
+  }
+
+  // Steps until `done` holds; false when it did not within `seconds`.
+  bool RunUntil(const std::function<bool()>& done, float seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      engine.step(1.0f / 60);
+      if (done()) return true;
+    }
+    return false;
+  }
+  void Script(const std::string& line) {
+    for (const app::ScriptLine& l : app::parseInputScript("0 " + line, "script"))
+      app::applyScriptLine(engine, l);
+    engine.step(1.0f / 60);
+  }
+  tr::PlayGuiManager& Play() { return *tr::PlayGuiManager::instance; }
+  tr::GameAttribute& Run() { return *tr::GameAttribute::gameAttribute; }
+
+  testing_support::TestFolder folder{"game-run"};
+  std::filesystem::path prefsFile = folder / "prefs.json";
+  plat::Engine engine;
+};
+
+TEST_F(GameScreenRun, VideoRevivalThenCountdownIntoTheResult) {
+  ASSERT_TRUE(RunUntil([&] { return Shown(Play().savemeGroup); }, 120));
+  ASSERT_TRUE(Play().saveMeUsingWatchVideo->object().parent()->activeSelf());
+  EXPECT_FALSE(Play().saveMeUsingGold->object().parent()->activeSelf());
+  Script("click SaveMeVideoButton");
+  Script("ad reward");
+  Script("ad close");
+  EXPECT_EQ(Run().revivalCount, 1);
+  EXPECT_FLOAT_EQ(Run().life, 1);
+  EXPECT_TRUE(Shown(Play().playGroup));
+  const float coinsAfterRevival = Run().coin;
+
+  ASSERT_TRUE(RunUntil([&] { return Shown(Play().savemeGroup); }, 120));
+  ASSERT_TRUE(RunUntil([&] { return Shown(Play().resultGroup); }, 3.2f));
+  EXPECT_FALSE(Run().isPlaying);
+  RunUntil([] { return false; }, 4);
+  const int banked = static_cast<int>(Run().coin);
+  EXPECT_GE(Run().coin, coinsAfterRevival);
+  EXPECT_EQ(plat::Preferences(prefsFile).getInt("Coin"), banked);
+  int saves = 0;
+  for (const auto& line : engine.log().lines())
+    if (line.text.rfind("SaveCoin", 0) == 0) ++saves;
+  EXPECT_EQ(saves, 1);
+}
+
+}  // namespace

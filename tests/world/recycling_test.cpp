@@ -1,0 +1,184 @@
+// Recycling: the trigger moves one tile ahead, the rearmost tile is stripped one slot index, item
+// or building per frame, dressed and put down in front; buildings take their slots by kind.
+#include <gtest/gtest.h>
+
+#include "world_fixture.h"
+
+namespace {
+
+using plat::Vec3;
+using tr::TypeItem;
+using world_test::slots;
+using world_test::WorldFixture;
+
+class Recycling : public WorldFixture {
+ protected:
+  void configure() {
+    addBuildingKind("House");
+    addItemKind("Coin", TypeItem::Coin);
+    tr::SetBuilding houses;
+    houses.stateBuilding_Left = {1, 0, 1, 0, 0, 0, 0, 0};
+    generator.patternBuilding = {houses};
+    tr::SetItem coins;
+    coins.itemType_Middle = slots(0, 1, 1);
+    generator.patternItem = {coins};
+  }
+};
+
+TEST_F(Recycling, TheNthRecyclingCarriesTheRearTileToTheFront) {
+  configure();
+  buildWorld();
+  plat::Object& runner = addRunner(-5);
+  for (int n = 1; n <= 5; ++n) {
+    const auto rearmost = generator.queneFloor.front();
+    runner.setPosition(Vec3(0, 0, 32.0f * n + 32));  // the trigger's place before this cycle
+    finishCycle();
+    std::vector<float> expected;
+    for (int k = 0; k < 4; ++k)
+      expected.push_back(32.0f * n + 32 + 32 * k);
+    EXPECT_EQ(tileZs(), expected) << "cycle " << n;
+    EXPECT_EQ(generator.queneFloor.back(), rearmost) << "cycle " << n;
+    EXPECT_EQ(generator.posFloorLast.z, 32.0f * n + 160);
+    EXPECT_EQ(triggerZ(), 32.0f * n + 64);
+    EXPECT_EQ(generator.colSpawnCheck->nextPos, 32.0f * n + 64);
+  }
+}
+
+TEST_F(Recycling, StrippingTakesOneFramePerSlotIndexItemAndBuilding) {
+  configure();
+  buildWorld();
+  const tr::QueueFloor& tile = *generator.queneFloor.front();
+  const size_t items = tile.getItem.size(), buildings = tile.getBuilding.size();
+  ASSERT_EQ(items, 2u);
+  ASSERT_EQ(buildings, 2u);
+  std::vector<plat::Handle<plat::Object>> itemObjects;
+  for (const auto& item : tile.getItem)
+    itemObjects.emplace_back(&item->object());
+  addRunner(64);
+  step();  // finds the runner
+  step();  // raises the flag: the first slot index is cleared
+  const int slotFrames = 8 + 31;
+  step(slotFrames - 1);
+  EXPECT_NE(itemObjects[0]->position(), generator.posStart);
+  step();
+  EXPECT_EQ(itemObjects[0]->position(), generator.posStart);
+  EXPECT_NE(itemObjects[1]->position(), generator.posStart);
+  step();
+  EXPECT_EQ(itemObjects[1]->position(), generator.posStart);
+  // Then one frame per building, a frame to place buildings, a frame to place items, and the
+  // tile goes down in front.
+  const auto carried = generator.queneFloor.front();
+  step(static_cast<int>(buildings) + 2);
+  EXPECT_EQ(carried->floorObj->position().z, 32);
+  step();
+  EXPECT_EQ(carried->floorObj->position().z, 160);
+}
+
+TEST_F(Recycling, FreedCopiesQueueBehindTheOldestFreeOnes) {
+  configure();
+  buildWorld();
+  // 2 coins a tile: 9 copies; the start-up tiles took copies 0 to 7, copy 8 is still free.
+  auto& pool = generator.item_Type_Script[0].itemList;
+  ASSERT_EQ(pool.size(), 1u);
+  EXPECT_EQ(pool[0]->object().name(), "Item[0][8]");
+  addRunner(64);
+  finishCycle();
+  const auto& dressed = *generator.queneFloor.back();
+  ASSERT_EQ(dressed.getItem.size(), 2u);
+  EXPECT_EQ(dressed.getItem[0]->object().name(), "Item[0][8]");
+  EXPECT_EQ(dressed.getItem[1]->object().name(), "Item[0][0]");
+  ASSERT_EQ(pool.size(), 1u);
+  EXPECT_EQ(pool[0]->object().name(), "Item[0][1]");
+}
+
+TEST_F(Recycling, RecycledTilesDrawTheirItemPatternFromAllPatterns) {
+  configure();
+  tr::SetItem other;
+  other.itemType_Left = slots(3, 3, 1);
+  generator.patternItem.push_back(other);
+  buildWorld();
+  plat::Object& runner = addRunner(-5);
+  bool sawOther = false;
+  for (int n = 1; n <= 12 && !sawOther; ++n) {
+    runner.setPosition(Vec3(0, 0, triggerZ()));
+    finishCycle();
+    sawOther = generator.randomItem == 1;
+  }
+  EXPECT_TRUE(sawOther);
+}
+
+// Building kinds: 1 a house, 2 a tower, two free copies of each.
+class BuildingPlacement : public ::testing::Test {
+ protected:
+  BuildingPlacement()
+      : generator(*engine.scene().createObject("World").addComponent<tr::PatternSystem>()) {
+    generator.building_Pref = {&engine.templates().createObject("House"),
+                               &engine.templates().createObject("Tower")};
+    for (int kind : {0, 0, 1, 1}) {
+      plat::Object& copy = engine.scene().createObject("Copy");
+      auto* building = copy.addComponent<tr::Building>();
+      building->buildIndex = kind;
+      generator.building_Script.emplace_back(building);
+    }
+    tile.floorObj = &engine.scene().createObject("Tile");
+    tile.floorObj->setPosition(Vec3(0, 0, 96));
+    tile.floorClass = std::make_shared<tr::Floor>();
+    tile.floorClass->floor_Slot_Left.assign(8, false);
+    tile.floorClass->floor_Slot_Right.assign(8, false);
+    tile.floorItemSlotClass = std::make_shared<tr::FloorItemSlot>();
+  }
+
+  plat::Engine engine;
+  tr::PatternSystem& generator;
+  tr::QueueFloor tile;
+};
+
+TEST_F(BuildingPlacement, CopiesTakeTheLowestLeftSlotOfTheirKindFirst) {
+  tr::SetBuilding pattern;
+  pattern.stateBuilding_Left = {1, 0, 2, 0, 1, 0, 0, 0};
+  pattern.stateBuilding_Right = {0, 0, 0, 0, 0, 0, 1, 0};
+  generator.patternBuilding = {pattern};
+  generator.AddBuildingToFloor(tile);
+  const auto& copies = generator.building_Script;
+  ASSERT_EQ(tile.getBuilding.size(), 3u);
+  EXPECT_EQ(tile.getBuilding[0], copies[0]);
+  EXPECT_EQ(tile.getBuilding[1], copies[1]);
+  EXPECT_EQ(tile.getBuilding[2], copies[2]);
+  EXPECT_EQ(copies[0]->object().localPosition(), Vec3(-3, 0, 12));
+  EXPECT_EQ(copies[1]->object().localPosition(), Vec3(-3, 0, -4));
+  EXPECT_EQ(copies[2]->object().localPosition(), Vec3(-3, 0, 4));
+  EXPECT_EQ(copies[0]->object().parent(), tile.floorObj.get());
+  EXPECT_EQ(copies[0]->object().eulerAngles(), Vec3(0, 180, 0));
+  EXPECT_FALSE(copies[3]->buildingActive);
+  // Both houses were placed when right slot 6's turn came.
+  EXPECT_FALSE(tile.floorClass->floor_Slot_Right[6]);
+  EXPECT_EQ(tile.floorClass->floor_Slot_Left,
+            (std::vector<bool>{true, false, true, false, true, false, false, false}));
+}
+
+TEST_F(BuildingPlacement, RightRowFacesTheRoadFromTheOtherSide) {
+  tr::SetBuilding pattern;
+  pattern.stateBuilding_Left.assign(8, 0);
+  pattern.stateBuilding_Right = {2, 0, 0, 0, 0, 0, 0, 9};  // 9 names no template
+  generator.patternBuilding = {pattern};
+  generator.AddBuildingToFloor(tile);
+  ASSERT_EQ(tile.getBuilding.size(), 1u);
+  EXPECT_EQ(tile.getBuilding[0], generator.building_Script[2]);
+  EXPECT_EQ(tile.getBuilding[0]->object().position(), Vec3(3, 0, 96 + 16));
+  EXPECT_EQ(tile.getBuilding[0]->object().eulerAngles(), Vec3(0, 0, 0));
+  EXPECT_FALSE(tile.floorClass->floor_Slot_Right[7]);
+}
+
+TEST_F(BuildingPlacement, ACopyStandingOnAnotherTileIsNotTaken) {
+  generator.building_Script[0]->buildingActive = true;
+  tr::SetBuilding pattern;
+  pattern.stateBuilding_Left = {1, 1, 0, 0, 0, 0, 0, 0};
+  generator.patternBuilding = {pattern};
+  generator.AddBuildingToFloor(tile);
+  ASSERT_EQ(tile.getBuilding.size(), 1u);
+  EXPECT_EQ(tile.getBuilding[0], generator.building_Script[1]);
+  EXPECT_EQ(tile.floorClass->floor_Slot_Left[0], true);
+  EXPECT_EQ(tile.floorClass->floor_Slot_Left[1], false);
+}
+
+}  // namespace
