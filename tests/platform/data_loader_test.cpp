@@ -219,6 +219,24 @@ TEST_F(DataLoaderTest, BrokenFilesAndManifest) {
   EXPECT_NE(loadError().find("missing.json:/: cannot be read"), std::string::npos);
 }
 
+// A scene may be made of several files whose objects refer to each other by name.
+TEST_F(DataLoaderTest, SceneOfSeveralFilesSharesItsNames) {
+  write("game.json", R"({"start": "Home", "scenes": {"Home": ["scenes/a.json", "scenes/b.json"]},
+                         "templates": ["templates.json"], "assets": ["assets.json"]})");
+  write("scenes/a.json", R"({"objects": [{"name": "A", "components": [{"type": "Thing",
+                              "other": {"object": "B"}}]}]})");
+  write("scenes/b.json", R"({"objects": [{"name": "B", "components": [{"type": "Thing"}]}]})");
+  plat::loadGameData(engine, registry, folder);
+  engine.loadSceneNow("Home");
+  Object* a = engine.scene().findByName("A");
+  Object* b = engine.scene().findByName("B");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->getComponent<Thing>()->other.get(), b->getComponent<Thing>());
+  write("game.json", R"({"start": "Home", "scenes": {"Home": []}})");
+  EXPECT_EQ(loadError(), (folder / "game.json").string() +
+                             ":/scenes/Home: expected a scene file or a list of scene files, got []");
+}
+
 TEST_F(DataLoaderTest, MissingFolderIsAClearError) {
   fs::remove_all(folder);
   const std::string message = loadError();

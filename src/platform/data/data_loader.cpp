@@ -3,15 +3,29 @@
 #include <map>
 #include <memory>
 
-#include "platform/support/files.h"
+#include "platform/data/data_source.h"
 
 namespace plat {
 
 namespace {
 
+// The files of one platform scene: one file, or a list of files whose objects make one scene
+// (and may refer to each other by name).
+struct SceneFiles {
+  std::vector<std::string> files;
+
+  void readFrom(FieldReader& reader, const Json& j, const std::string& ptr) {
+    files.clear();
+    if (j.is_string()) return files.push_back(j.get<std::string>());
+    if (!j.is_array() || j.empty())
+      reader.fail(ptr, "expected a scene file or a list of scene files, got " + describeJson(j));
+    reader.read(j, ptr, files);
+  }
+};
+
 struct Manifest {
   std::string start;
-  std::map<std::string, std::string> scenes;
+  std::map<std::string, SceneFiles> scenes;
   std::vector<std::string> templates;
   std::vector<std::string> assets;
 
@@ -92,8 +106,8 @@ struct ParsedFile {
 
 class Loader {
  public:
-  Loader(Engine& engine, const DataRegistry& registry, std::filesystem::path folder)
-      : engine_(engine), registry_(registry), folder_(std::move(folder)) {}
+  Loader(Engine& engine, const DataRegistry& registry, const DataSource& source)
+      : engine_(engine), registry_(registry), source_(source) {}
 
   GameData run() {
     ParsedFile& manifestFile = open("game.json");
@@ -109,7 +123,7 @@ class Loader {
     std::vector<ParsedFile*> templateFiles;
     for (const auto& file : manifest.templates) templateFiles.push_back(&declareTemplates(open(file)));
     std::map<std::string, std::vector<const Object*>> sceneRoots;
-    for (const auto& [name, file] : manifest.scenes) sceneRoots[name] = buildScene(open(file));
+    for (const auto& [name, scene] : manifest.scenes) sceneRoots[name] = buildScene(scene);
     for (auto& f : files_) readComponents(*f);
     for (auto& [name, roots] : sceneRoots) engine_.addPlatformScene(name, std::move(roots));
     return GameData{manifest.start};
@@ -117,12 +131,12 @@ class Loader {
 
  private:
   ParsedFile& open(const std::string& relative) {
-    const std::filesystem::path path = folder_ / relative;
+    const std::string name = source_.fileName(relative);
     std::string error;
-    auto text = readTextFile(path, &error);
-    if (!text) throw DataError(path.string(), "", "cannot be read (" + error + ")");
+    auto text = source_.read(relative, &error);
+    if (!text) throw DataError(name, "", "cannot be read (" + error + ")");
     auto file = std::make_unique<ParsedFile>();
-    file->name = path.string();
+    file->name = name;
     file->json = parseJson(*text, file->name);
     files_.push_back(std::move(file));
     return *files_.back();
@@ -157,18 +171,23 @@ class Loader {
     return file;
   }
 
-  std::vector<const Object*> buildScene(ParsedFile& file) {
-    NameScope& scope =
-        *file.scopes.emplace_back(std::make_unique<NameScope>(templates_, engine_.assets()));
-    FieldReader reader(file.name, scope);
-    if (!file.json.is_object() || !file.json.contains("objects") || !file.json["objects"].is_array())
-      reader.fail("", "expected {\"objects\": [...]}");
-    for (auto it = file.json.begin(); it != file.json.end(); ++it)
-      if (it.key() != "objects") reader.fail(jsonPointerChild("", it.key()), "unknown key");
+  std::vector<const Object*> buildScene(const SceneFiles& scene) {
+    auto scope = std::make_unique<NameScope>(templates_, engine_.assets());
     std::vector<const Object*> roots;
-    const Json& objects = file.json["objects"];
-    for (size_t i = 0; i < objects.size(); ++i)
-      roots.push_back(&build(file, scope, objects[i], "/objects/" + std::to_string(i), nullptr, ""));
+    for (const auto& name : scene.files) {
+      ParsedFile& file = open(name);
+      FieldReader reader(file.name, *scope);
+      if (!file.json.is_object() || !file.json.contains("objects") ||
+          !file.json["objects"].is_array())
+        reader.fail("", "expected {\"objects\": [...]}");
+      for (auto it = file.json.begin(); it != file.json.end(); ++it)
+        if (it.key() != "objects") reader.fail(jsonPointerChild("", it.key()), "unknown key");
+      const Json& objects = file.json["objects"];
+      for (size_t i = 0; i < objects.size(); ++i)
+        roots.push_back(
+            &build(file, *scope, objects[i], "/objects/" + std::to_string(i), nullptr, ""));
+    }
+    sceneScopes_.push_back(std::move(scope));
     return roots;
   }
 
@@ -224,9 +243,10 @@ class Loader {
 
   Engine& engine_;
   const DataRegistry& registry_;
-  std::filesystem::path folder_;
+  const DataSource& source_;
   std::map<std::string, Object*> templates_;
   std::vector<std::unique_ptr<ParsedFile>> files_;
+  std::vector<std::unique_ptr<NameScope>> sceneScopes_;
 };
 
 }  // namespace
@@ -241,9 +261,13 @@ Json parseJson(const std::string& text, const std::string& file) {
   }
 }
 
+GameData loadGameData(Engine& engine, const DataRegistry& registry, const DataSource& source) {
+  return Loader(engine, registry, source).run();
+}
+
 GameData loadGameData(Engine& engine, const DataRegistry& registry,
                       const std::filesystem::path& dataFolder) {
-  return Loader(engine, registry, dataFolder).run();
+  return loadGameData(engine, registry, FolderSource(dataFolder));
 }
 
 }  // namespace plat

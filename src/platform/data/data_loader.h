@@ -3,7 +3,7 @@
 // scenes. Everything is parsed and checked before the game runs; the first problem is thrown as a
 // DataError (file, JSON pointer, what is wrong), so a broken file never gives a half-built world.
 //
-// game.json:   {"start": "Home", "scenes": {"Home": "scenes/home.json"},
+// game.json:   {"start": "Home", "scenes": {"Home": ["scenes/game.json", "scenes/hud.json"]},
 //               "templates": ["templates/items.json"], "assets": ["assets.json"]}
 // asset file:  {"clips": {"Run": {"length": 0.8, "wrapMode": "Loop"}}, "sounds": {...}}
 // templates:   {"Coin": OBJECT, "Obstacle": OBJECT}
@@ -12,7 +12,8 @@
 //               "rotation": [0, 0, 0], "scale": [1, 1, 1],
 //               "components": [{"type": "Controller", "gravity": 30, "magnet": {"object": "Magnet"}}],
 //               "children": [OBJECT, ...]}
-// References: {"object": NAME} (an object of the same file or template, by its unique name),
+// A scene is one file or a list of files that share their object names.
+// References: {"object": NAME} (an object of the same scene or template, by its unique name),
 // {"template": NAME}, or null; assets are named by a string.
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/data/data_registry.h"
+#include "platform/data/data_source.h"
 
 namespace plat {
 
@@ -30,6 +32,8 @@ struct GameData {
 // Fills the engine's assets, template store and platform scenes. Throws DataError.
 GameData loadGameData(Engine& engine, const DataRegistry& registry,
                       const std::filesystem::path& dataFolder);
+// The same, with the files read from `source` ("game.json" first).
+GameData loadGameData(Engine& engine, const DataRegistry& registry, const DataSource& source);
 
 // Parses JSON text; a syntax error is a DataError naming the file, line and column.
 Json parseJson(const std::string& text, const std::string& file);

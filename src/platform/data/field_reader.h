@@ -120,7 +120,9 @@ class FieldReader {
 
   template <class X>
   void read(const Json& j, const std::string& ptr, X& out) {
-    if constexpr (std::is_same_v<X, bool>) {
+    if constexpr (requires { out.readFrom(*this, j, ptr); }) {
+      out.readFrom(*this, j, ptr);  // a type with a JSON form of its own
+    } else if constexpr (std::is_same_v<X, bool>) {
       if (!j.is_boolean()) fail(ptr, "expected true or false, got " + describeJson(j));
       out = j.get<bool>();
     } else if constexpr (std::is_same_v<X, int>) {
