@@ -6,6 +6,8 @@
 #               then all tests
 #   web         the engine and game libraries compiled by emscripten in build-web/, to keep
 #               them portable to the browser
+#   fuzz        the fuzz targets built with clang and libFuzzer in build-fuzz/, each run once over
+#               its seed corpus in fuzz/corpus/ (./fuzz.sh --replay; ./fuzz.sh SECONDS fuzzes)
 #
 # ./test.sh --quick runs the release step only, for a fast check while developing.
 # Every step runs; the exit code is non-zero when any of them fails.
@@ -23,9 +25,9 @@ fi
 
 jobs=$(nproc)
 if [[ $quick -eq 1 ]]; then
-  tools/install-deps.sh build test
+  tools/install-deps.sh build test window
 else
-  tools/install-deps.sh build test web
+  tools/install-deps.sh build test web window fuzz
 fi
 
 release() {
@@ -41,6 +43,10 @@ sanitizers() {
     -DCMAKE_BUILD_TYPE=Debug -DTR_SANITIZE=ON -DTR_BUILD_TESTS=ON &&
     "${sanitizer_env[@]}" ctest --test-dir build-asan --output-on-failure --no-tests=error \
       -j"$jobs"
+}
+
+fuzz() {
+  ./fuzz.sh --replay
 }
 
 web() {
@@ -64,10 +70,12 @@ run_step() {
 
 run_step release "release build and tests (build/)"
 if [[ $quick -eq 1 ]]; then
-  summary+=("SKIP  sanitizer build and tests (--quick)" "SKIP  web portability check (--quick)")
+  summary+=("SKIP  sanitizer build and tests (--quick)" "SKIP  web portability check (--quick)"
+    "SKIP  fuzz corpus replay (--quick)")
 else
   run_step sanitizers "sanitizer build and tests (build-asan/)"
   run_step web "web portability check (build-web/)"
+  run_step fuzz "fuzz corpus replay (build-fuzz/)"
 fi
 
 echo "=== test.sh summary"

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named sets that are not installed yet:
 #
-#   tools/install-deps.sh build [test] [web] [window]
+#   tools/install-deps.sh build [test] [web] [window] [fuzz] [sounds]
 #   tools/install-deps.sh --check test      only tells, by its exit code, whether all are there
 #
 #   build   compiler, CMake, Ninja and the header-only libraries
 #   test    GoogleTest, GoogleMock and Google Benchmark
 #   web     emscripten and node, for the web portability check
-#   window  GLFW, OpenGL ES, EGL and OpenAL, for the window front
+#   window  GLFW, OpenGL ES, EGL and OpenAL, for the window front; Xvfb for its tests
+#   fuzz    clang 14 and its libFuzzer and sanitizer runtimes, for the fuzz targets (./fuzz.sh)
+#   sounds  sox and its Ogg Vorbis writer, only to remake assets/sounds (tools/make-sounds.sh)
 #
 # Runs apt-get only when something is missing: as root, through sudo when that exists, and
 # otherwise names the packages to install and fails.
@@ -18,7 +20,9 @@ packages_of() {
     build) echo "cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev" ;;
     test) echo "libgtest-dev libgmock-dev libbenchmark-dev" ;;
     web) echo "emscripten nodejs" ;;
-    window) echo "libglfw3-dev libgles-dev libegl-dev libopenal-dev" ;;
+    window) echo "libglfw3-dev libgles-dev libegl-dev libopenal-dev xvfb xauth" ;;
+    fuzz) echo "clang-14 libclang-rt-14-dev" ;;
+    sounds) echo "sox libsox-fmt-all" ;;
     *) return 1 ;;
   esac
 }
@@ -33,7 +37,7 @@ if [[ "${1-}" == "--check" ]]; then
   shift
 fi
 if [[ $# -eq 0 ]]; then
-  echo "usage: $0 [--check] build|test|web|window..." >&2
+  echo "usage: $0 [--check] build|test|web|window|fuzz|sounds..." >&2
   exit 2
 fi
 
@@ -46,7 +50,7 @@ fi
 missing=()
 for set in "$@"; do
   if ! wanted=$(packages_of "$set"); then
-    echo "install-deps: unknown package set '$set' (known: build test web window)" >&2
+    echo "install-deps: unknown package set '$set' (known: build test web window fuzz sounds)" >&2
     exit 2
   fi
   for package in $wanted; do

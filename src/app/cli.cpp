@@ -34,7 +34,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 10> kFlags{{
+const std::array<Flag, 12> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -63,7 +63,7 @@ const std::array<Flag, 10> kFlags{{
        o.seed = *s;
        return std::nullopt;
      }},
-    {"--dt", "D", "headless time step in seconds, 0 < D <= 0.25 (default 1/60)",
+    {"--dt", "D", "fixed time step in seconds, 0 < D <= 0.25 (default 1/60)",
      [](Options& o, std::string_view v) -> Problem {
        auto d = parseReal(v);
        if (!d || *d <= 0 || *d > kLongestStep) {
@@ -82,6 +82,13 @@ const std::array<Flag, 10> kFlags{{
      [](Options& o, std::string_view v) { return setPath(o.traceFile, v, "a file name"); }},
     {"--screenshot", "FILE", "window: save the last frame as a PNG picture in FILE",
      [](Options& o, std::string_view v) { return setPath(o.screenshotFile, v, "a file name"); }},
+    {"--bot", "", "the built-in player steers, jumps, rolls and presses the buttons",
+     [](Options& o, std::string_view) -> Problem {
+       o.bot = true;
+       return std::nullopt;
+     }},
+    {"--record", "FILE", "save the inputs of the session in FILE as an input script",
+     [](Options& o, std::string_view v) { return setPath(o.recordFile, v, "a file name"); }},
 }};
 
 const Flag* findFlag(std::string_view name) {
@@ -102,6 +109,9 @@ Problem checkCombination(const Options& o) {
   if (o.screenshotFile && o.headless) return "--screenshot needs the window: leave out --headless";
   if (o.screenshotFile && !o.frames && !o.seconds)
     return "--screenshot needs --frames N or --seconds S (the last frame is saved)";
+  if (o.recordFile && o.inputFile &&
+      o.recordFile->lexically_normal() == o.inputFile->lexically_normal())
+    return "--record and --input name the same file";
   constexpr double kFrameLimit = static_cast<double>(std::numeric_limits<int64_t>::max());
   if (o.seconds && *o.seconds / o.dt >= kFrameLimit) {
     return "--seconds and --dt come to more frames than can be counted";

@@ -21,6 +21,8 @@ struct Options {
   std::optional<std::filesystem::path> inputFile;  // an input script to replay
   std::optional<std::filesystem::path> traceFile;  // where to write the per-frame trace
   std::optional<std::filesystem::path> screenshotFile;  // window: PNG of the last frame
+  bool bot = false;                                     // the built-in player steers
+  std::optional<std::filesystem::path> recordFile;      // where to save the inputs as a script
 
   bool operator==(const Options&) const = default;
 };

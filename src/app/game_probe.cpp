@@ -1,5 +1,6 @@
 #include "app/game_probe.h"
 
+#include "frontend/scenes_manager.h"
 #include "player/controller.h"
 #include "presentation/animation_manager.h"
 #include "run/game_attribute.h"
@@ -7,7 +8,8 @@
 namespace app {
 
 void describeGame(TraceFrame& frame) {
-  // The screen is the scene manager's to report, once it exists.
+  if (const tr::ScenesManager* screens = tr::ScenesManager::instance.get())
+    if (const auto shown = screens->LastLoaded()) frame.screen = plat::enumName(*shown);
   if (const tr::Controller* runner = tr::Controller::instace.get()) {
     frame.runner = runner->object().position();
     frame.lane = plat::enumName(runner->positionStand);

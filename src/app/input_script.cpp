@@ -4,6 +4,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -111,19 +112,32 @@ float readCoordinate(LineTokens& tokens, std::string_view expected) {
   return static_cast<float>(*value);
 }
 
+// The words of the verbs' arguments, for reading and for writing.
+constexpr std::array<Choice<std::string_view>, 5> kKeys{
+    {{"A", "A"}, {"D", "D"}, {"W", "W"}, {"S", "S"}, {"any", "any"}}};
+constexpr std::array<Choice<bool>, 2> kDirections{{{"down", true}, {"up", false}}};
+constexpr std::array<Choice<PointerEvent::Phase>, 3> kPhases{{{"down", PointerEvent::Phase::Down},
+                                                              {"move", PointerEvent::Phase::Move},
+                                                              {"up", PointerEvent::Phase::Up}}};
+constexpr std::array<Choice<AdEvent::Outcome>, 4> kOutcomes{{{"reward", AdEvent::Outcome::Reward},
+                                                             {"close", AdEvent::Outcome::Close},
+                                                             {"skip", AdEvent::Outcome::Skip},
+                                                             {"fail", AdEvent::Outcome::Fail}}};
+
+template <typename T, size_t N>
+std::string_view wordFor(const std::array<Choice<T>, N>& choices, T value) {
+  for (const Choice<T>& choice : choices)
+    if (choice.value == value) return choice.word;
+  return choices.front().word;
+}
+
 ScriptInput readKey(LineTokens& tokens) {
-  static constexpr std::array<Choice<std::string_view>, 5> kKeys{
-      {{"A", "A"}, {"D", "D"}, {"W", "W"}, {"S", "S"}, {"any", "any"}}};
-  static constexpr std::array<Choice<bool>, 2> kDirections{{{"down", true}, {"up", false}}};
   const std::string_view key = choose(tokens, kKeys);
   return KeyEvent{std::string(key), choose(tokens, kDirections)};
 }
 
 ScriptInput readPointer(LineTokens& tokens) {
-  using Phase = PointerEvent::Phase;
-  static constexpr std::array<Choice<Phase>, 3> kPhases{
-      {{"down", Phase::Down}, {"move", Phase::Move}, {"up", Phase::Up}}};
-  const Phase phase = choose(tokens, kPhases);
+  const PointerEvent::Phase phase = choose(tokens, kPhases);
   const float x = readCoordinate(tokens, "expected the X position in pixels");
   const float y = readCoordinate(tokens, "expected the Y position in pixels");
   return PointerEvent{phase, x, y};
@@ -138,11 +152,6 @@ ScriptInput readGui(LineTokens& tokens) {
 }
 
 ScriptInput readAd(LineTokens& tokens) {
-  using Outcome = AdEvent::Outcome;
-  static constexpr std::array<Choice<Outcome>, 4> kOutcomes{{{"reward", Outcome::Reward},
-                                                             {"close", Outcome::Close},
-                                                             {"skip", Outcome::Skip},
-                                                             {"fail", Outcome::Fail}}};
   return AdEvent{choose(tokens, kOutcomes)};
 }
 
@@ -178,7 +187,39 @@ ScriptLine readLine(LineTokens& tokens, int64_t earliestFrame) {
   return ScriptLine{frame, tokens.lineNumber(), std::move(input)};
 }
 
+// Shortest text that reads back as the same float, with '.' whatever the locale prints.
+std::string coordinateText(float value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
+  std::string text(buffer);
+  for (char& c : text)
+    if (std::string_view("+-0123456789eE").find(c) == std::string_view::npos) c = '.';
+  return text;
+}
+
+std::string inputText(const KeyEvent& e) {
+  return "key " + e.key + " " + std::string(wordFor(kDirections, e.down));
+}
+std::string inputText(const PointerEvent& e) {
+  return "pointer " + std::string(wordFor(kPhases, e.phase)) + " " + coordinateText(e.x) + " " +
+         coordinateText(e.y);
+}
+std::string inputText(const ClickEvent& e) {
+  return "click " + e.objectName;
+}
+std::string inputText(const GuiEvent& e) {
+  return "gui " + e.id;
+}
+std::string inputText(const AdEvent& e) {
+  return "ad " + std::string(wordFor(kOutcomes, e.outcome));
+}
+
 }  // namespace
+
+std::string formatScriptLine(int64_t frame, const ScriptInput& input) {
+  return std::to_string(frame) + " " +
+         std::visit([](const auto& e) { return inputText(e); }, input);
+}
 
 std::vector<ScriptLine> parseInputScript(std::string_view text, std::string_view fileName) {
   std::vector<ScriptLine> lines;

@@ -61,6 +61,10 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// One script line for an input, without its newline: "12 key D down", "40 pointer move 640 360.5".
+// Parsing it gives the input back; coordinates keep every bit of their value.
+std::string formatScriptLine(int64_t frame, const ScriptInput& input);
+
 // The inputs in file order; throws ScriptError at the first bad line.
 std::vector<ScriptLine> parseInputScript(std::string_view text, std::string_view fileName);
 std::vector<ScriptLine> loadInputScript(const std::filesystem::path& path);

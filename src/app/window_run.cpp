@@ -116,7 +116,8 @@ int runWindow(const Options& options, const std::filesystem::path& defaultDataFo
     const double started = glfwGetTime();
     window.pollEvents();
     if (script)
-      for (const ScriptLine& line : script->linesAt(f)) applyScriptLine(engine, line);
+      for (const ScriptLine& line : script->linesAt(f))
+        applyScriptLine(engine, line);
     width = window.framebufferWidth();
     height = window.framebufferHeight();
     engine.screen() = {width, height};

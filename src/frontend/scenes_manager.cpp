@@ -33,6 +33,7 @@ void ScenesManager::Report(SceneEnum scene) {
   const char* name = plat::enumName(scene);
   Singleton<Analytics>::Instance()->LogScreen(name);
   plat::engine().events().add(plat::FrameEvent::Kind::Screen, name);
+  lastLoaded = scene;
 }
 
 void ScenesManager::Apply(const Scene& entry, bool active) {

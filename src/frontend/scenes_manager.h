@@ -3,8 +3,10 @@
 // groups of the wanted screen, deactivates and hides those of every other, and drives what goes
 // with a screen: the banner (shown on the title, hidden on the shop and the game), the black cover
 // that fades out on entering the game, the fog (off in the shop only) and the analytics report.
-// The current screen is not stored: it is whatever the last Load made active.
+// No behaviour depends on the current screen: it is whatever the last Load made active. The last
+// screen loaded is kept only for the headless trace.
 
+#include <optional>
 #include <vector>
 
 #include "frontend/scene.h"
@@ -38,6 +40,9 @@ class ScenesManager : public plat::Component {
   // Deletes every key of the preferences store.
   void ClearData();
 
+  // The screen of the last Load, for the trace; none before the first.
+  std::optional<SceneEnum> LastLoaded() const { return lastLoaded; }
+
   static void methods(plat::MethodTable<ScenesManager>& m) {
     m.add("ClearData", &ScenesManager::ClearData);
   }
@@ -53,6 +58,8 @@ class ScenesManager : public plat::Component {
   void ShowOrHideBanner(SceneEnum scene);
   void Report(SceneEnum scene);
   static void Apply(const Scene& entry, bool active);
+
+  std::optional<SceneEnum> lastLoaded;
 };
 
 }  // namespace tr

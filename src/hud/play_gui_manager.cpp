@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/rewarded_mediator.h"
+#include "frontend/scenes_manager.h"
 #include "hud/gui_manager.h"
 #include "items/item.h"
 #include "platform/core/engine.h"
@@ -116,6 +117,8 @@ void PlayGuiManager::ClickOnRestartButton() {
 void PlayGuiManager::StartRestart() {
   EnableGroup(playGroup);
   EnableBlackScreen(false);
+  // One waiting restart at a time, so that the run is reset once however often it is asked.
+  stopRoutine("ResetGame");
   startRoutine(ResetGame(), "ResetGame");
 }
 
@@ -125,6 +128,7 @@ void PlayGuiManager::ClickOnExitButton() {
     plat::engine().scene().destroy(*camera->target);
     camera->target = nullptr;
   }
+  if (ScenesManager* screens = ScenesManager::instance.get()) screens->Load(SceneEnum::Title);
 }
 
 void PlayGuiManager::ShowResult() {

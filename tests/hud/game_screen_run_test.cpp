@@ -1,7 +1,7 @@
-// The game screen end to end, from the shipped data: a death opens the save-me panel with the
-// video option; the script's click on the video button and the video's reward and close revive
-// the runner; the second death's countdown runs out into the result, and the run's coins reach
-// the preferences file exactly once.
+// The shipped game end to end: from the title's Play button into a run; a death opens the save-me
+// panel with the video option; the script's click on the video button and the video's reward and
+// close revive the runner; the second death's countdown runs out into the result, and the run's
+// coins reach the preferences file exactly once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,9 +10,10 @@
 #include "app/input_script.h"
 #include "app/script_input.h"
 #include "game_components.h"
-#include "game_folder.h"
 #include "hud/play_gui_manager.h"
 #include "platform/data/data_loader.h"
+#include "platform/test_folder.h"
+#include "platform/ui/button.h"
 #include "platform/ui/panel_group.h"
 #include "run/game_attribute.h"
 
@@ -25,15 +26,13 @@ bool Shown(const plat::Handle<plat::PanelGroup>& group) {
 class GameScreenRun : public ::testing::Test {
  protected:
   GameScreenRun() {
-    game_folder::Write(folder);
     plat::DataRegistry registry;
     plat::registerPlatformTypes(registry);
     registerGameComponents(registry);
-    plat::loadGameData(engine, registry, folder.path());
+    const plat::GameData game =
+        plat::loadGameData(engine, registry, std::filesystem::path(TR_SOURCE_DIR) / "data");
     engine.setPreferences(std::make_unique<plat::Preferences>(prefsFile));
-    engine.loadSceneNow("Game");
-    // The title screen starts the ads at launch; this run begins on the game screen.
-    tr::RewardedMediator::Init();
+    engine.loadSceneNow(game.startScene);
   }
 
   // Steps until `done` holds; false when it did not within `seconds`.
@@ -58,6 +57,13 @@ class GameScreenRun : public ::testing::Test {
 };
 
 TEST_F(GameScreenRun, VideoRevivalThenCountdownIntoTheResult) {
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const plat::Object* play = engine.scene().findByName("PlayButton");
+        return play && play->getComponent<plat::Button>()->takesInput();
+      },
+      30));
+  Script("click PlayButton");
   ASSERT_TRUE(RunUntil([&] { return Shown(Play().savemeGroup); }, 120));
   ASSERT_TRUE(Play().saveMeUsingWatchVideo->object().parent()->activeSelf());
   EXPECT_FALSE(Play().saveMeUsingGold->object().parent()->activeSelf());

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "frontend/scenes_manager.h"
 #include "hud_scene.h"
 #include "presentation/camera_follow.h"
 #include "world/pattern_system.h"
@@ -165,12 +166,14 @@ TEST(PlayScreen, RestartRoutineWaitsForEverySevenPartsAndResetsOnce) {
 TEST(PlayScreen, TheFirstResetWaitsForTheLastPartToStart) {
   HudScene scene(false);  // no building, item or director yet
   scene.Step(3);
+  scene.play->ClickOnRestartButton();  // asked again while waiting: still one reset to come
   EXPECT_EQ(scene.play->runningRoutines("ResetGame"), 1);
-  scene.run->distance = 50;
   scene.AddParts();
   scene.Step();  // the new parts start, then the routine finds them all
   EXPECT_FLOAT_EQ(scene.run->distance, 0);
-  scene.Step();
+  scene.run->distance = 50;
+  scene.Step(3);
+  EXPECT_FLOAT_EQ(scene.run->distance, 50);
   EXPECT_EQ(scene.play->runningRoutines("ResetGame"), 0);
 }
 
@@ -180,23 +183,36 @@ TEST(PlayScreen, RestartDuringTheSaveMeCountdownKeepsTheFreshRun) {
   tr::GameData::SaveCoin(1000);
   scene.run->coin = 8;
   scene.play->DieEvent();
+  scene.Step();  // the play panel, with its pause button, comes back over the save-me panel
   scene.Click("PauseButton");
-  scene.play->ClickOnRestartButton();
+  scene.Click("PauseRestartButton");
   scene.Run(4);
   EXPECT_TRUE(scene.run->isPlaying);
   EXPECT_FALSE(Shown(scene.play->resultGroup));
   EXPECT_EQ(tr::GameData::LoadCoin(), 1000);
 }
 
-TEST(PlayScreen, ExitRemovesTheRunnerWithoutBankingTheRun) {
+TEST(PlayScreen, ExitRemovesTheRunnerAndGoesToTheTitleWithoutBankingTheRun) {
   HudScene scene;
+  plat::Object& title = scene.engine.scene().createObject("TitleScreen");
+  auto* screens = scene.engine.scene().createObject("Screens").addComponent<tr::ScenesManager>();
+  screens->startScreen = tr::SceneEnum::Game;
+  screens->scenes = {{tr::SceneEnum::Title, {&title}, {}},
+                     {tr::SceneEnum::Game, {scene.hudObject}, {}}};
   scene.Begin();
+  ASSERT_FALSE(title.activeSelf());
+  tr::GameData::SaveCoin(1000);
   scene.run->coin = 30;
+  scene.play->DieEvent();  // leaving with a save-me countdown running
+  scene.Step();
   scene.Click("PauseButton");
-  scene.play->ClickOnExitButton();
+  scene.Click("PauseExitButton");
   EXPECT_FALSE(scene.camera->target);
   EXPECT_FALSE(tr::Controller::instace);
-  EXPECT_EQ(tr::GameData::LoadCoin(), 0);
+  EXPECT_TRUE(title.activeSelf());
+  EXPECT_FALSE(scene.hudObject->activeSelf());
+  scene.Run(4);
+  EXPECT_EQ(tr::GameData::LoadCoin(), 1000);
 }
 
 TEST(PlayScreen, ShippedButtonsCallTheirOperations) {
@@ -234,6 +250,24 @@ TEST(PlayScreen, PanelChangesReachTheTraceByFieldName) {
   scene.Click("ResumeButton");
   EXPECT_EQ(scene.Panel("pauseGroup", false), 1);
   EXPECT_EQ(scene.Panel("blackScreen", false), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlayScreen, EveryShippedButtonNamesAnOperationOfThePlayScreen) {
+  HudScene scene;
+  const auto buttons = scene.hudObject->getComponentsInChildren<plat::Button>(true);
+  ASSERT_FALSE(buttons.empty());
+  for (const plat::Button* button : buttons) {
+    SCOPED_TRACE(button->object().name());
+    ASSERT_EQ(button->onClick.size(), 1u);
+    const plat::ButtonBinding& b = button->onClick[0];
+    EXPECT_EQ(b.target.get(), scene.hudObject);
+    EXPECT_EQ(b.component, "PlayGuiManager");
+    EXPECT_NE(plat::componentType<tr::PlayGuiManager>().findMethod(b.method), nullptr);
+  }
 }
 
 }  // namespace

@@ -27,10 +27,6 @@ class AdEvent {
     for (auto& handler : handlers)
       handler(args...);
   }
-  size_t handlerCount() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return handlers_.size();
-  }
 
  private:
   std::mutex mutex_;

@@ -252,8 +252,18 @@ class Loader {
 }  // namespace
 
 Json parseJson(const std::string& text, const std::string& file) {
+  // `depth` counts the arrays and objects around the one that starts.
+  const auto limitDepth = [&file](int depth, Json::parse_event_t event, Json&) {
+    const bool starts =
+        event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+    if (starts && depth >= kMaxJsonDepth)
+      throw DataError(
+          file, "",
+          "more than " + std::to_string(kMaxJsonDepth) + " arrays and objects inside each other");
+    return true;
+  };
   try {
-    return Json::parse(text);
+    return Json::parse(text, limitDepth);
   } catch (const Json::parse_error& e) {
     std::string message = e.what();
     if (auto at = message.find("parse error"); at != std::string::npos) message = message.substr(at);

@@ -35,7 +35,10 @@ GameData loadGameData(Engine& engine, const DataRegistry& registry,
 // The same, with the files read from `source` ("game.json" first).
 GameData loadGameData(Engine& engine, const DataRegistry& registry, const DataSource& source);
 
-// Parses JSON text; a syntax error is a DataError naming the file, line and column.
+// Parses JSON text; a syntax error is a DataError naming the file, line and column. So are more
+// than kMaxJsonDepth arrays and objects inside each other: the code that walks a document recurses
+// into it, and a deeper one could exhaust the stack.
+inline constexpr int kMaxJsonDepth = 256;
 Json parseJson(const std::string& text, const std::string& file);
 
 }  // namespace plat

@@ -56,54 +56,10 @@ std::string withoutExceptionTag(std::string message) {
   return message;
 }
 
-using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
-
-// Parses a file's text; false with what is wrong in *problem.
-bool parseValues(const std::string& text, Values* out, std::string* problem) {
-  Json document;
-  try {
-    document = Json::parse(text);
-  } catch (const Json::exception& e) {
-    *problem = "bad JSON: " + printableText(withoutExceptionTag(e.what()));
-    return false;
-  }
-  if (!document.is_object()) {
-    *problem =
-        "the document is " + describeType(document) + ", expected an object of keys and values";
-    return false;
-  }
-  Values values;
-  for (const auto& [key, value] : document.items()) {
-    const std::string pointer = printableText((Json::json_pointer() / key).to_string());
-    if (value.is_string()) {
-      values.emplace(key, value.get<std::string>());
-    } else if (value.is_number_integer()) {
-      bool inRange;
-      if (value.is_number_unsigned()) {
-        inRange = value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
-      } else {
-        const int64_t n = value.get<int64_t>();
-        inRange = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-      }
-      if (!inRange) {
-        *problem = "the value at " + pointer + " (" + value.dump() +
-                   ") is outside the 32-bit integer range";
-        return false;
-      }
-      values.emplace(key, value.get<int>());
-    } else {
-      *problem = "the value at " + pointer + " is " + describeType(value) +
-                 ", expected a 32-bit integer or a string";
-      return false;
-    }
-  }
-  *out = std::move(values);
-  return true;
-}
-
 // Reads and parses a file that exists, keeping its text in *text; false with what is wrong in
 // *problem.
-bool readValues(const fs::path& path, Values* out, std::string* text, std::string* problem) {
+bool readValues(const fs::path& path, PreferenceValues* out, std::string* text,
+                std::string* problem) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (status.type() != fs::file_type::regular) {
@@ -118,7 +74,9 @@ bool readValues(const fs::path& path, Values* out, std::string* text, std::strin
     *problem = error;
     return false;
   }
-  if (!parseValues(*contents, out, problem)) return false;
+  std::optional<PreferenceValues> values = parsePreferences(*contents, problem);
+  if (!values) return false;
+  *out = std::move(*values);
   *text = std::move(*contents);
   return true;
 }
@@ -148,6 +106,47 @@ std::optional<fs::path> moveAside(const fs::path& path, std::string* error) {
 
 }  // namespace
 
+std::optional<PreferenceValues> parsePreferences(const std::string& text, std::string* problem) {
+  Json document;
+  try {
+    document = Json::parse(text);
+  } catch (const Json::exception& e) {
+    *problem = "bad JSON: " + printableText(withoutExceptionTag(e.what()));
+    return std::nullopt;
+  }
+  if (!document.is_object()) {
+    *problem =
+        "the document is " + describeType(document) + ", expected an object of keys and values";
+    return std::nullopt;
+  }
+  PreferenceValues values;
+  for (const auto& [key, value] : document.items()) {
+    const std::string pointer = printableText((Json::json_pointer() / key).to_string());
+    if (value.is_string()) {
+      values.emplace(key, value.get<std::string>());
+    } else if (value.is_number_integer()) {
+      bool inRange;
+      if (value.is_number_unsigned()) {
+        inRange = value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+      } else {
+        const int64_t n = value.get<int64_t>();
+        inRange = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+      }
+      if (!inRange) {
+        *problem = "the value at " + pointer + " (" + value.dump() +
+                   ") is outside the 32-bit integer range";
+        return std::nullopt;
+      }
+      values.emplace(key, value.get<int>());
+    } else {
+      *problem = "the value at " + pointer + " is " + describeType(value) +
+                 ", expected a 32-bit integer or a string";
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
 Preferences::Preferences() = default;
 
 Preferences::Preferences(fs::path file) : file_(std::move(file)) {
@@ -158,7 +157,7 @@ void Preferences::load() {
   const fs::path backup = withSuffix(file_, kBackupSuffix);
   std::string problem;
   std::string text;
-  Values values;
+  PreferenceValues values;
 
   if (!pathExists(file_)) {
     if (!pathExists(backup)) return;  // a first launch: an empty store, silently

@@ -34,6 +34,13 @@
 
 namespace plat {
 
+// The values of a preferences file: key -> 32-bit integer or string.
+using PreferenceValues = std::map<std::string, std::variant<int, std::string>, std::less<>>;
+
+// Parses the text of a preferences file; nothing, with what is wrong in *problem, when it is not
+// one JSON object whose values are 32-bit integers and strings.
+std::optional<PreferenceValues> parsePreferences(const std::string& text, std::string* problem);
+
 class Preferences {
  public:
   // Memory only: nothing is read or written (tests, fresh headless runs).
@@ -74,13 +81,11 @@ class Preferences {
   std::string serialize() const;
 
  private:
-  using Value = std::variant<int, std::string>;
-
   void load();
   void changed();
 
   std::filesystem::path file_;
-  std::map<std::string, Value, std::less<>> values_;
+  PreferenceValues values_;
   // The contents FILE holds as far as this store knows (what it read or last wrote); none when
   // FILE is missing or was never a good copy. Written to FILE.bak before FILE is replaced.
   std::optional<std::string> onDisk_;

@@ -38,9 +38,9 @@ struct MeshPart {
   Color color{1, 1, 1, 1};
   bool tinted = true;  // takes the renderer's tint (walls); false keeps its colour (windows)
   int segments = 8;
-  int copies = 1;    // copies along `step`
+  int copies = 1;  // copies along `step`
   Vec3 step{0};
-  int rows = 1;      // rows of copies along `rowStep`
+  int rows = 1;  // rows of copies along `rowStep`
   Vec3 rowStep{0};
 
   template <class V>

@@ -1,6 +1,7 @@
 #include "platform/render/mesh_geometry.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,50 +15,61 @@ std::array<uint8_t, 4> vertexColor(Color c, bool tinted) {
   return {byte(c.r), byte(c.g), byte(c.b), static_cast<uint8_t>(tinted ? 255 : 0)};
 }
 
-// Adds triangles in the part's own unit space (a shape of size 1 centred on the origin), placed
-// by `place` (scale, turn, move).
+bool degenerate(Vec3 cross) {
+  return glm::dot(cross, cross) < 1e-14f;
+}
+
+// Adds flat faces given in the part's own unit space (a shape of size 1 centred on the origin),
+// placed by `place` (scale, turn, move).
 class PartWriter {
  public:
   PartWriter(MeshGeometry& out, const glm::mat4& place, const MeshPart& part)
       : out_(out), place_(place), color_(vertexColor(part.color, part.tinted)) {}
 
-  void triangle(Vec3 a, Vec3 b, Vec3 c) {
-    const Vec3 pa = transform(a), pb = transform(b), pc = transform(c);
-    // The face normal of the placed triangle, right for any stretch of the part.
-    const Vec3 cross = glm::cross(pb - pa, pc - pa);
-    if (glm::dot(cross, cross) < 1e-14f) return;  // degenerate (the tip of a cone)
-    const Vec3 normal = glm::normalize(cross);
-    for (const Vec3& p : {pa, pb, pc}) out_.vertices.push_back({p, normal, color_});
+  // A flat convex face, its corners counter-clockwise seen from outside.
+  void face(const Vec3* corners, size_t count) {
+    placed_.clear();
+    for (size_t i = 0; i < count; ++i)
+      placed_.push_back(Vec3(place_ * glm::vec4(corners[i], 1)));
+    // The normal of the placed face, right for any stretch of the part; corners that meet (the
+    // tip of a cone) are passed over.
+    Vec3 normal{0};
+    for (size_t i = 1; i + 1 < count && degenerate(normal); ++i)
+      normal = glm::cross(placed_[i] - placed_[0], placed_[i + 1] - placed_[0]);
+    if (degenerate(normal)) return;
+    normal = glm::normalize(normal);
+    const auto first = static_cast<uint32_t>(out_.vertices.size());
+    for (const Vec3& p : placed_)
+      out_.vertices.push_back({p, normal, color_});
+    for (uint32_t i = 1; i + 1 < count; ++i)
+      if (!degenerate(glm::cross(placed_[i] - placed_[0], placed_[i + 1] - placed_[0])))
+        out_.indices.insert(out_.indices.end(), {first, first + i, first + i + 1});
   }
-  void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-    triangle(a, b, c);
-    triangle(a, c, d);
-  }
+  void face(std::initializer_list<Vec3> corners) { face(corners.begin(), corners.size()); }
 
  private:
-  Vec3 transform(Vec3 p) const { return Vec3(place_ * glm::vec4(p, 1)); }
-
   MeshGeometry& out_;
   glm::mat4 place_;
   std::array<uint8_t, 4> color_;
+  std::vector<Vec3> placed_;
 };
 
 void writeBox(PartWriter& w) {
   const float h = 0.5f;
-  // Each face: the corners counter-clockwise seen from outside.
-  w.quad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});      // +z
-  w.quad({h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h});  // -z
-  w.quad({h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h});      // +x
-  w.quad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});  // -x
-  w.quad({-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h});      // +y
-  w.quad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // -y
+  w.face({{-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h}});      // +z
+  w.face({{h, -h, -h}, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}});  // -z
+  w.face({{h, -h, h}, {h, -h, -h}, {h, h, -h}, {h, h, h}});      // +x
+  w.face({{-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h}});  // -x
+  w.face({{-h, h, h}, {h, h, h}, {h, h, -h}, {-h, h, -h}});      // +y
+  w.face({{-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h}});  // -y
 }
 
 void writePanel(PartWriter& w) {
   const float h = 0.5f;
-  w.quad({h, -h, 0}, {-h, -h, 0}, {-h, h, 0}, {h, h, 0});
+  w.face({{h, -h, 0}, {-h, -h, 0}, {-h, h, 0}, {h, h, 0}});
 }
 
+// Counter-clockwise seen from above (+y).
 Vec3 ringPoint(int i, int segments, float radius, float y) {
   const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
   return {std::cos(a) * radius, y, -std::sin(a) * radius};
@@ -66,26 +78,29 @@ Vec3 ringPoint(int i, int segments, float radius, float y) {
 // A cylinder whose top radius is `topRadius` times the bottom one (0: a cone).
 void writeTapered(PartWriter& w, int segments, float topRadius) {
   const float h = 0.5f;
-  const Vec3 bottomCentre{0, -h, 0}, topCentre{0, h, 0};
+  std::vector<Vec3> bottom, top;
   for (int i = 0; i < segments; ++i) {
     const Vec3 b0 = ringPoint(i, segments, 0.5f, -h), b1 = ringPoint(i + 1, segments, 0.5f, -h);
     const Vec3 t0 = ringPoint(i, segments, 0.5f * topRadius, h);
     const Vec3 t1 = ringPoint(i + 1, segments, 0.5f * topRadius, h);
-    w.quad(b0, b1, t1, t0);
-    w.triangle(bottomCentre, b1, b0);
-    if (topRadius > 0) w.triangle(topCentre, t0, t1);
+    w.face({b0, b1, t1, t0});
+    bottom.push_back(ringPoint(segments - i, segments, 0.5f, -h));  // clockwise from above
+    top.push_back(t0);
   }
+  w.face(bottom.data(), bottom.size());
+  if (topRadius > 0) w.face(top.data(), top.size());
 }
 
 void writeSphere(PartWriter& w, int segments) {
   const int stacks = std::max(2, segments / 2);
   auto point = [&](int ring, int i) {
     const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / stacks;
-    return ringPoint(i, segments, 0.5f * std::sin(polar), 0.5f * std::cos(polar));
+    const bool pole = ring == 0 || ring == stacks;  // exactly one point, not a tiny ring
+    return ringPoint(i, segments, pole ? 0.0f : 0.5f * std::sin(polar), 0.5f * std::cos(polar));
   };
   for (int ring = 0; ring < stacks; ++ring)
     for (int i = 0; i < segments; ++i)
-      w.quad(point(ring + 1, i), point(ring + 1, i + 1), point(ring, i + 1), point(ring, i));
+      w.face({point(ring + 1, i), point(ring + 1, i + 1), point(ring, i + 1), point(ring, i)});
 }
 
 void writeShape(PartWriter& w, const MeshPart& part) {
@@ -121,7 +136,8 @@ void writePart(MeshGeometry& out, const MeshPart& part) {
 
 MeshGeometry buildMeshGeometry(const Mesh& mesh) {
   MeshGeometry out;
-  for (const MeshPart& part : mesh.parts) writePart(out, part);
+  for (const MeshPart& part : mesh.parts)
+    writePart(out, part);
   if (out.vertices.empty()) return out;
   out.boundsMin = out.boundsMax = out.vertices.front().position;
   for (const MeshVertex& v : out.vertices) {

@@ -1,6 +1,7 @@
 #pragma once
-// The triangles of a data-described mesh, flat shaded: every triangle has its own three vertices
-// carrying the face's normal and the part's colour, counter-clockwise seen from outside.
+// The triangles of a data-described mesh, flat shaded: every flat face (a box side, a cylinder's
+// cap, one band of a sphere) has its own vertices carrying the face's normal and the part's
+// colour; triangles index them, counter-clockwise seen from outside.
 
 #include <array>
 #include <cstdint>
@@ -19,7 +20,8 @@ struct MeshVertex {
 };
 
 struct MeshGeometry {
-  std::vector<MeshVertex> vertices;  // three per triangle
+  std::vector<MeshVertex> vertices;
+  std::vector<uint32_t> indices;  // three per triangle
   Vec3 boundsMin{0};
   Vec3 boundsMax{0};
 

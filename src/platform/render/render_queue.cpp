@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/animation/animation.h"
+#include "platform/core/component_type.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/atmosphere.h"
@@ -19,12 +20,6 @@ namespace plat {
 
 namespace {
 
-template <class T>
-const T* liveComponent(const Object& object) {
-  const T* c = object.getComponent<T>();
-  return c && c->isActiveAndEnabled() ? c : nullptr;
-}
-
 glm::mat4 localMatrix(const Object& object, const JointPose* pose) {
   Vec3 position = object.localPosition();
   Quat rotation = eulerToQuat(object.localEulerAngles());
@@ -36,14 +31,17 @@ glm::mat4 localMatrix(const Object& object, const JointPose* pose) {
          glm::scale(glm::mat4(1), object.localScale());
 }
 
-Color scaled(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color scaled(Color c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 // The six planes of the view volume (a x + b y + c z + d >= 0 inside), from the combined matrix.
 std::array<Vec4, 6> frustumPlanes(const glm::mat4& m) {
   const glm::mat4 t = glm::transpose(m);
   std::array<Vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1],
                              t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-  for (Vec4& p : planes) p /= glm::length(Vec3(p));
+  for (Vec4& p : planes)
+    p /= glm::length(Vec3(p));
   return planes;
 }
 
@@ -58,7 +56,8 @@ struct RenderQueue::Found {
 };
 
 void RenderQueue::gather(const Scene& scene, bool fog, int width, int height) {
-  for (MeshBatch& batch : batches_) batch.instances.clear();
+  for (MeshBatch& batch : batches_)
+    batch.instances.clear();
   Found found;
   for (const auto& object : scene.objects())
     if (object->isAlive() && !object->parent() && object->activeInHierarchy())
@@ -73,37 +72,57 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
   if (player) pose = blendJointPose(*player, object.name());
   const glm::mat4 world = parentWorld * localMatrix(object, pose ? &*pose : nullptr);
 
-  if (!found.camera) {
-    if (const Camera* camera = liveComponent<Camera>(object)) {
-      found.camera = camera;
+  // One pass over the components, telling the kinds apart by their type descriptors.
+  static const ComponentType& kRenderer = componentType<MeshRenderer>();
+  static const ComponentType& kCamera = componentType<Camera>();
+  static const ComponentType& kLight = componentType<DirectionalLight>();
+  static const ComponentType& kAtmosphere = componentType<Atmosphere>();
+  static const ComponentType& kPlayer = componentType<Animation>();
+  for (const auto& component : object.components()) {
+    if (!component->isActiveAndEnabled()) continue;
+    const ComponentType* type = &component->type();
+    if (type == &kRenderer) {
+      auto& renderer = static_cast<MeshRenderer&>(*component);
+      if (renderer.mesh) addInstance(*renderer.mesh, world, renderer.tint(Vec3(world[3])));
+    } else if (type == &kCamera && !found.camera) {
+      found.camera = static_cast<const Camera*>(component.get());
       found.cameraObject = &object;
-    } else if (!found.cameraObject && object.compareTag("MainCamera")) {
-      found.cameraObject = &object;
+    } else if (type == &kLight && !found.light) {
+      found.light = static_cast<const DirectionalLight*>(component.get());
+    } else if (type == &kAtmosphere && !found.atmosphere) {
+      found.atmosphere = static_cast<const Atmosphere*>(component.get());
+    } else if (type == &kPlayer) {
+      player = static_cast<Animation*>(component.get());  // it poses the joints below
     }
   }
-  if (!found.light) found.light = liveComponent<DirectionalLight>(object);
-  if (!found.atmosphere) found.atmosphere = liveComponent<Atmosphere>(object);
-  for (const auto& component : object.components()) {
-    auto* renderer = dynamic_cast<MeshRenderer*>(component.get());
-    if (renderer && renderer->isActiveAndEnabled() && renderer->mesh)
-      addInstance(*renderer->mesh, world, renderer->tint(Vec3(world[3])));
-  }
+  if (!found.cameraObject && object.compareTag("MainCamera")) found.cameraObject = &object;
 
-  // The clip player nearest above a joint poses it.
-  if (Animation* own = object.getComponent<Animation>(); own && own->isActiveAndEnabled())
-    player = own;
   for (const Object* child : object.children())
     if (child->isAlive() && child->activeInHierarchy()) visit(*child, world, player, found);
 }
 
 void RenderQueue::addInstance(const Mesh& mesh, const glm::mat4& world, Color tint) {
-  auto [it, isNew] = batchOf_.try_emplace(&mesh, batches_.size());
-  if (isNew) batches_.push_back({&mesh, {}});
+  auto it = batchOf_.find(&mesh);
+  if (it == batchOf_.end()) it = addBatch(mesh);
   MeshInstance instance;
   for (int row = 0; row < 3; ++row)
     instance.rows[row] = Vec4(world[0][row], world[1][row], world[2][row], world[3][row]);
   instance.tint = tint;
   batches_[it->second].instances.push_back(instance);
+}
+
+std::unordered_map<const Mesh*, size_t>::iterator RenderQueue::addBatch(const Mesh& mesh) {
+  // Small meshes first, the road last: what stands on the ground hides ground that then need
+  // not be shaded.
+  const float radius = meshes_.geometry(mesh).boundingRadius();
+  auto at = std::find_if(batches_.begin(), batches_.end(), [&](const MeshBatch& b) {
+    return meshes_.geometry(*b.mesh).boundingRadius() > radius;
+  });
+  batches_.insert(at, MeshBatch{&mesh, {}});
+  batchOf_.clear();
+  for (size_t i = 0; i < batches_.size(); ++i)
+    batchOf_[batches_[i].mesh] = i;
+  return batchOf_.find(&mesh);
 }
 
 void RenderQueue::setView(const Found& found, bool fog, int width, int height) {
@@ -152,7 +171,8 @@ void RenderQueue::setView(const Found& found, bool fog, int width, int height) {
 
 void RenderQueue::cull() {
   if (!view_.hasCamera) {
-    for (MeshBatch& batch : batches_) batch.instances.clear();
+    for (MeshBatch& batch : batches_)
+      batch.instances.clear();
     return;
   }
   const std::array<Vec4, 6> planes = frustumPlanes(view_.viewProjection);
@@ -177,7 +197,8 @@ void RenderQueue::cull() {
 
 size_t RenderQueue::instanceCount() const {
   size_t n = 0;
-  for (const MeshBatch& batch : batches_) n += batch.instances.size();
+  for (const MeshBatch& batch : batches_)
+    n += batch.instances.size();
   return n;
 }
 

@@ -54,7 +54,7 @@ class RenderQueue {
   void gather(const Scene& scene, bool fog, int width, int height);
 
   const FrameView& view() const { return view_; }
-  // Every mesh met so far, in the order first met; those not seen this frame have no instances.
+  // Every mesh met so far, smallest first; those not seen this frame have no instances.
   const std::vector<MeshBatch>& batches() const { return batches_; }
   size_t instanceCount() const;
 
@@ -62,6 +62,7 @@ class RenderQueue {
   struct Found;
   void visit(const Object& object, const glm::mat4& parentWorld, Animation* player, Found& found);
   void addInstance(const Mesh& mesh, const glm::mat4& world, Color tint);
+  std::unordered_map<const Mesh*, size_t>::iterator addBatch(const Mesh& mesh);
   void setView(const Found& found, bool fog, int width, int height);
   void cull();
 

@@ -10,7 +10,9 @@ namespace {
 
 std::string lastGlfwError;
 
-void recordError(int, const char* description) { lastGlfwError = description; }
+void recordError(int, const char* description) {
+  lastGlfwError = description;
+}
 
 struct ContextKind {
   const char* name;
@@ -73,9 +75,15 @@ bool Window::createWindow(const WindowSetup& setup, std::string& error) {
   return false;
 }
 
-bool Window::shouldClose() const { return glfwWindowShouldClose(window_); }
-void Window::pollEvents() { glfwPollEvents(); }
-void Window::swapBuffers() { glfwSwapBuffers(window_); }
+bool Window::shouldClose() const {
+  return glfwWindowShouldClose(window_);
+}
+void Window::pollEvents() {
+  glfwPollEvents();
+}
+void Window::swapBuffers() {
+  glfwSwapBuffers(window_);
+}
 
 int Window::framebufferWidth() const {
   int w = 0, h = 0;
@@ -89,12 +97,14 @@ int Window::framebufferHeight() const {
   return h;
 }
 
-bool Window::fullscreen() const { return glfwGetWindowMonitor(window_) != nullptr; }
+bool Window::fullscreen() const {
+  return glfwGetWindowMonitor(window_) != nullptr;
+}
 
 void Window::toggleFullscreen() {
   if (fullscreen()) {
-    glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_,
-                         windowedHeight_, 0);
+    glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedWidth_, windowedHeight_,
+                         0);
     return;
   }
   GLFWmonitor* monitor = glfwGetPrimaryMonitor();

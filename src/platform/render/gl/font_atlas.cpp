@@ -14,8 +14,8 @@ namespace plat::gl {
 namespace {
 
 constexpr int kAtlasSize = 1024;
-constexpr int kPadding = 6;               // pixels of distance field around each glyph
-constexpr unsigned char kOnEdge = 128;    // the field's value on the outline
+constexpr int kPadding = 6;             // pixels of distance field around each glyph
+constexpr unsigned char kOnEdge = 128;  // the field's value on the outline
 constexpr float kDistanceScale = 128.0f / kPadding;
 
 }  // namespace

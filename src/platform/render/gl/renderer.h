@@ -20,15 +20,18 @@ class Engine;
 namespace plat::gl {
 
 struct RendererSetup {
-  bool desktopGl = false;                         // a desktop OpenGL 3.3 context, not ES 3.0
-  std::filesystem::path fontFile;                 // the interface's TrueType font
+  bool desktopGl = false;                           // a desktop OpenGL 3.3 context, not ES 3.0
+  std::filesystem::path fontFile;                   // the interface's TrueType font
   std::vector<std::filesystem::path> pictureRoots;  // where texture files are looked for
 };
 
 class Renderer {
  public:
   explicit Renderer(const RendererSetup& setup)
-      : setup_(setup), queue_(meshes_), scene_(meshes_), textures_(setup.pictureRoots),
+      : setup_(setup),
+        queue_(meshes_),
+        scene_(meshes_),
+        textures_(setup.pictureRoots),
         ui_(font_, textures_) {}
 
   // Compiles the shaders and bakes the font; false with the reason in `error`.

@@ -79,7 +79,9 @@ void main() {
 }
 )";
 
-Vec3 rgb(Color c) { return {c.r, c.g, c.b}; }
+Vec3 rgb(Color c) {
+  return {c.r, c.g, c.b};
+}
 
 }  // namespace
 
@@ -87,6 +89,7 @@ ScenePass::~ScenePass() {
   for (auto& [mesh, gpu] : gpuMeshes_) {
     glDeleteVertexArrays(1, &gpu.vertexArray);
     glDeleteBuffers(1, &gpu.vertexBuffer);
+    glDeleteBuffers(1, &gpu.indexBuffer);
   }
   if (skyVertexArray_) glDeleteVertexArrays(1, &skyVertexArray_);
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
@@ -95,6 +98,13 @@ ScenePass::~ScenePass() {
 bool ScenePass::init(bool desktopGl, std::string& error) {
   if (!meshProgram_.build(kMeshVertex, kMeshFragment, desktopGl, error)) return false;
   if (!skyProgram_.build(kSkyVertex, kSkyFragment, desktopGl, error)) return false;
+  const ShaderProgram& m = meshProgram_;
+  mesh_ = {m.uniform("uViewProjection"), m.uniform("uCamera"),     m.uniform("uAhead"),
+           m.uniform("uLightDirection"), m.uniform("uLightColor"), m.uniform("uAmbient"),
+           m.uniform("uFogColor"),       m.uniform("uFog")};
+  const ShaderProgram& k = skyProgram_;
+  sky_ = {k.uniform("uInverseViewProjection"), k.uniform("uCamera"), k.uniform("uZenith"),
+          k.uniform("uHorizon"), k.uniform("uGround")};
   glGenVertexArrays(1, &skyVertexArray_);
   glGenBuffers(1, &instanceBuffer_);
   return true;
@@ -105,10 +115,15 @@ const ScenePass::GpuMesh& ScenePass::upload(const Mesh& mesh) {
   if (it != gpuMeshes_.end()) return it->second;
   const MeshGeometry& geometry = meshes_.geometry(mesh);
   GpuMesh gpu;
-  gpu.vertexCount = static_cast<GLsizei>(geometry.vertices.size());
+  gpu.indexCount = static_cast<GLsizei>(geometry.indices.size());
   glGenVertexArrays(1, &gpu.vertexArray);
   glGenBuffers(1, &gpu.vertexBuffer);
+  glGenBuffers(1, &gpu.indexBuffer);
   glBindVertexArray(gpu.vertexArray);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint32_t)),
+               geometry.indices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
@@ -162,18 +177,17 @@ int ScenePass::draw(const RenderQueue& queue) {
   uploadInstances(queue);
   meshProgram_.use();
   const Vec3 ahead = -Vec3(view.view[0][2], view.view[1][2], view.view[2][2]);
-  glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(view.viewProjection));
-  glUniform3fv(meshProgram_.uniform("uCamera"), 1, glm::value_ptr(view.cameraPosition));
-  glUniform3fv(meshProgram_.uniform("uAhead"), 1, glm::value_ptr(ahead));
-  glUniform3fv(meshProgram_.uniform("uLightDirection"), 1, glm::value_ptr(view.lightDirection));
+  glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(mesh_.camera, 1, glm::value_ptr(view.cameraPosition));
+  glUniform3fv(mesh_.ahead, 1, glm::value_ptr(ahead));
+  glUniform3fv(mesh_.lightDirection, 1, glm::value_ptr(view.lightDirection));
   const Vec3 light = rgb(view.lightColor), ambient = rgb(view.ambient), fog = rgb(view.skyHorizon);
-  glUniform3fv(meshProgram_.uniform("uLightColor"), 1, glm::value_ptr(light));
-  glUniform3fv(meshProgram_.uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform3fv(meshProgram_.uniform("uFogColor"), 1, glm::value_ptr(fog));
+  glUniform3fv(mesh_.lightColor, 1, glm::value_ptr(light));
+  glUniform3fv(mesh_.ambient, 1, glm::value_ptr(ambient));
+  glUniform3fv(mesh_.fogColor, 1, glm::value_ptr(fog));
   // With the fog off, it starts beyond anything drawn.
   const float fogStart = view.fog ? view.fogStart : 1e30f;
-  glUniform2f(meshProgram_.uniform("uFog"), fogStart, 1.0f / (view.fogEnd - view.fogStart));
+  glUniform2f(mesh_.fog, fogStart, 1.0f / (view.fogEnd - view.fogStart));
 
   int draws = 0;
   size_t first = 0;
@@ -189,8 +203,8 @@ int ScenePass::draw(const RenderQueue& queue) {
                             reinterpret_cast<const void*>(base + row * sizeof(Vec4)));
     glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertexCount,
-                          static_cast<GLsizei>(batch.instances.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instances.size()));
     first += batch.instances.size();
     ++draws;
   }
@@ -204,13 +218,13 @@ void ScenePass::drawSky(const FrameView& view) {
   glDisable(GL_CULL_FACE);
   skyProgram_.use();
   const glm::mat4 inverse = glm::inverse(view.viewProjection);
-  glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(inverse));
-  glUniform3fv(skyProgram_.uniform("uCamera"), 1, glm::value_ptr(view.cameraPosition));
-  const Vec3 zenith = rgb(view.skyZenith), horizon = rgb(view.skyHorizon), ground = rgb(view.ground);
-  glUniform3fv(skyProgram_.uniform("uZenith"), 1, glm::value_ptr(zenith));
-  glUniform3fv(skyProgram_.uniform("uHorizon"), 1, glm::value_ptr(horizon));
-  glUniform3fv(skyProgram_.uniform("uGround"), 1, glm::value_ptr(ground));
+  glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(sky_.camera, 1, glm::value_ptr(view.cameraPosition));
+  const Vec3 zenith = rgb(view.skyZenith), horizon = rgb(view.skyHorizon),
+             ground = rgb(view.ground);
+  glUniform3fv(sky_.zenith, 1, glm::value_ptr(zenith));
+  glUniform3fv(sky_.horizon, 1, glm::value_ptr(horizon));
+  glUniform3fv(sky_.ground, 1, glm::value_ptr(ground));
   glBindVertexArray(skyVertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

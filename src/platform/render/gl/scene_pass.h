@@ -27,15 +27,26 @@ class ScenePass {
   struct GpuMesh {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
-    GLsizei vertexCount = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
   };
   const GpuMesh& upload(const Mesh& mesh);
   void uploadInstances(const RenderQueue& queue);
   void drawSky(const FrameView& view);
 
+  // Uniform locations, looked up once.
+  struct MeshUniforms {
+    GLint viewProjection, camera, ahead, lightDirection, lightColor, ambient, fogColor, fog;
+  };
+  struct SkyUniforms {
+    GLint inverseViewProjection, camera, zenith, horizon, ground;
+  };
+
   MeshLibrary& meshes_;
   ShaderProgram meshProgram_;
   ShaderProgram skyProgram_;
+  MeshUniforms mesh_{};
+  SkyUniforms sky_{};
   GLuint skyVertexArray_ = 0;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;  // in instances

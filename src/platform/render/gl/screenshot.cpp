@@ -35,7 +35,8 @@ bool saveScreenshot(const std::filesystem::path& file, int width, int height, st
   for (int row = 0; row < height; ++row)
     std::copy_n(pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * (height - 1 - row)),
                 rowBytes, flipped.begin() + static_cast<std::ptrdiff_t>(rowBytes * row));
-  for (size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+  for (size_t i = 3; i < flipped.size(); i += 4)
+    flipped[i] = 255;
   std::string png;
   if (!stbi_write_png_to_func(appendBytes, &png, width, height, 4, flipped.data(),
                               static_cast<int>(rowBytes))) {

@@ -49,12 +49,16 @@ void main() {
 }
 )";
 
-unsigned char toByte(float v) { return static_cast<unsigned char>(std::lround(clamp01(v) * 255)); }
+unsigned char toByte(float v) {
+  return static_cast<unsigned char>(std::lround(clamp01(v) * 255));
+}
 
 const Color kBoxFill{0.08f, 0.09f, 0.13f, 0.72f};
 const Color kBoxRim{1, 1, 1, 0.35f};
 
-Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color times(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -66,6 +70,9 @@ UiPass::~UiPass() {
 
 bool UiPass::init(bool desktopGl, std::string& error) {
   if (!program_.build(kVertex, kFragment, desktopGl, error)) return false;
+  screenUniform_ = program_.uniform("uScreen");
+  program_.use();
+  glUniform1i(program_.uniform("uTexture"), 0);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glBindVertexArray(vertexArray_);
@@ -101,7 +108,8 @@ void UiPass::begin(int width, int height) {
 }
 
 void UiPass::add(const DrawList& list, Source source) {
-  for (const DrawCommand& c : list) command(c, source);
+  for (const DrawCommand& c : list)
+    command(c, source);
 }
 
 void UiPass::command(const DrawCommand& c, Source source) {
@@ -178,8 +186,10 @@ void UiPass::quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLu
   auto u = [&](float x) { return uv.x + (x - r.x) / r.width * uv.width; };
   auto v = [&](float y) { return uv.y + (y - r.y) / r.height * uv.height; };
   // Plain rectangles draw with whatever picture is bound (their shader ignores it).
-  if (mode != Mode::Plain) useTexture(texture);
-  else if (batches_.empty()) useTexture(whiteTexture_);
+  if (mode != Mode::Plain)
+    useTexture(texture);
+  else if (batches_.empty())
+    useTexture(whiteTexture_);
   const unsigned char rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b),
                                  toByte(color.a)};
   const float m = static_cast<float>(mode);
@@ -187,7 +197,8 @@ void UiPass::quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLu
   const Vertex b{right, top, u(right), v(top), {rgba[0], rgba[1], rgba[2], rgba[3]}, m};
   const Vertex c{right, bottom, u(right), v(bottom), {rgba[0], rgba[1], rgba[2], rgba[3]}, m};
   const Vertex d{left, bottom, u(left), v(bottom), {rgba[0], rgba[1], rgba[2], rgba[3]}, m};
-  for (const Vertex& corner : {a, b, c, a, c, d}) vertices_.push_back(corner);
+  for (const Vertex& corner : {a, b, c, a, c, d})
+    vertices_.push_back(corner);
 }
 
 int UiPass::end() {
@@ -197,13 +208,12 @@ int UiPass::end() {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_.use();
-  glUniform2f(program_.uniform("uScreen"), static_cast<float>(width_),
-              static_cast<float>(height_));
-  glUniform1i(program_.uniform("uTexture"), 0);
+  glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  if (vertices_.size() > bufferCapacity_) bufferCapacity_ = std::max<size_t>(vertices_.size() * 2, 6144);
+  if (vertices_.size() > bufferCapacity_)
+    bufferCapacity_ = std::max<size_t>(vertices_.size() * 2, 6144);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferCapacity_ * sizeof(Vertex)), nullptr,
                GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),

@@ -58,6 +58,7 @@ class UiPass {
   const FontAtlas& font_;
   TextureCache& textures_;
   ShaderProgram program_;
+  GLint screenUniform_ = -1;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   size_t bufferCapacity_ = 0;  // in vertices

@@ -1,0 +1,132 @@
+#include "app/runner_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr float kLaneX = 1.8f;
+constexpr float kMiddleTolerance = 0.05f;
+constexpr float kLaneSpeed = 6;
+constexpr float kSteerRate = 500;
+constexpr float kSettleRate = 6;
+constexpr float kSecondJumpFactor = 1.15f;
+constexpr float kQuickGroundFactor = -3;
+constexpr float kRoadTop = 0;
+// The roll lets roll obstacles pass from the frame after the command for as long as its clip
+// shows (0.57 s for the shipped clip); the prediction counts on a little less.
+constexpr float kRollSeconds = 0.5f;
+
+float lerp(float a, float b, float t) {
+  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+// The lateral velocity that takes the runner at `x` toward `heading`; 0 once it is there.
+float steeringVelocity(tr::Position heading, float x) {
+  switch (heading) {
+    case tr::Position::Middle:
+      return x > kMiddleTolerance ? -kLaneSpeed : (x < -kMiddleTolerance ? kLaneSpeed : 0);
+    case tr::Position::Left:
+      return x > -kLaneX ? -kLaneSpeed : 0;
+    case tr::Position::Right:
+      return x < kLaneX ? kLaneSpeed : 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+float laneCentre(tr::Position lane) {
+  switch (lane) {
+    case tr::Position::Left:
+      return -kLaneX;
+    case tr::Position::Right:
+      return kLaneX;
+    case tr::Position::Middle:
+      break;
+  }
+  return 0;
+}
+
+RunnerModel::RunnerModel(const RunnerState& now, int rollStartedAgo, float dt)
+    : dt_(dt),
+      trigger_(now.trigger),
+      speed_(now.speed),
+      gravity_(now.gravity),
+      jumpValue_(now.jumpValue),
+      sprintLeft_(now.sprintLeft),
+      position_(now.position),
+      velocityY_(now.velocityY),
+      directionX_(now.directionX),
+      grounded_(now.grounded),
+      secondJumpArmed_(now.secondJumpArmed),
+      doubleJumpOn_(now.doubleJumpOn),
+      lane_(now.lane) {
+  if (now.rolling) {
+    rollFrom_ = 1 - rollStartedAgo;
+    rollTo_ = static_cast<int>(kRollSeconds / dt_) - rollStartedAgo;
+  }
+}
+
+void RunnerModel::advance(tr::DirectionInput command) {
+  ++frame_;
+  const tr::Position heading = lane_;  // a new lane takes effect from the next frame
+  changeLane(command);
+  steer(heading);
+  roll(command);
+  moveVertically(command);
+  position_.x += directionX_ * dt_;
+  position_.z += speed_ * dt_;
+}
+
+void RunnerModel::changeLane(tr::DirectionInput command) {
+  using tr::DirectionInput;
+  using tr::Position;
+  if (command == DirectionInput::Left && lane_ != Position::Left)
+    lane_ = lane_ == Position::Right ? Position::Middle : Position::Left;
+  else if (command == DirectionInput::Right && lane_ != Position::Right)
+    lane_ = lane_ == Position::Left ? Position::Middle : Position::Right;
+}
+
+void RunnerModel::steer(tr::Position heading) {
+  const float velocity = steeringVelocity(heading, position_.x);
+  if (velocity != 0) {
+    directionX_ = lerp(directionX_, velocity, dt_ * kSteerRate);
+  } else {
+    directionX_ = 0;
+    position_.x = lerp(position_.x, laneCentre(heading), dt_ * kSettleRate);
+  }
+}
+
+void RunnerModel::roll(tr::DirectionInput command) {
+  if (command == tr::DirectionInput::Down) {
+    rollFrom_ = frame_ + 1;
+    rollTo_ = frame_ + static_cast<int>(kRollSeconds / dt_);
+  } else if (command != tr::DirectionInput::Null && rolling()) {
+    // Another move replaces the roll's animation; count on no roll after it.
+    rollTo_ = frame_ - 1;
+  }
+}
+
+void RunnerModel::moveVertically(tr::DirectionInput command) {
+  if (grounded_) {
+    velocityY_ = 0;
+    if (command == tr::DirectionInput::Up) {
+      velocityY_ += jumpValue_;
+      if (doubleJumpOn_) secondJumpArmed_ = true;
+    }
+  } else if (command == tr::DirectionInput::Up && secondJumpArmed_) {
+    velocityY_ += jumpValue_ * kSecondJumpFactor;
+    secondJumpArmed_ = false;
+  } else if (command == tr::DirectionInput::Down) {
+    velocityY_ += jumpValue_ * kQuickGroundFactor;
+  }
+  velocityY_ -= gravity_ * dt_;
+  position_.y += velocityY_ * dt_;
+  grounded_ = position_.y <= kRoadTop;
+  if (grounded_) position_.y = kRoadTop;
+}
+
+}  // namespace app

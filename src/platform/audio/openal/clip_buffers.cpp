@@ -1,0 +1,46 @@
+#include "platform/audio/openal/clip_buffers.h"
+
+#include "platform/audio/sound_file.h"
+#include "platform/support/log.h"
+
+namespace plat {
+
+ClipBuffers::~ClipBuffers() {
+  for (const auto& [file, buffer] : buffers_)
+    if (buffer) alDeleteBuffers(1, &buffer);
+}
+
+ALuint ClipBuffers::bufferFor(const AudioClip& clip) {
+  auto found = buffers_.find(clip.file);
+  if (found == buffers_.end()) found = buffers_.emplace(clip.file, load(clip)).first;
+  return found->second;
+}
+
+ALuint ClipBuffers::load(const AudioClip& clip) {
+  std::string error;
+  std::optional<DecodedSound> sound;
+  if (clip.file.empty())
+    error = "no file";
+  else
+    sound = decodeSoundFile(assetsFolder_ / clip.file, error);
+  if (sound && sound->channels != 1 && sound->channels != 2)
+    error = std::to_string(sound->channels) + " channels (only mono and stereo play)";
+  if (!sound || !error.empty()) {
+    log().warning("sound '" + clip.name + "' plays silent: " + error);
+    return 0;
+  }
+  ALuint buffer = 0;
+  alGetError();
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+               sound->samples.data(), static_cast<ALsizei>(sound->samples.size() * sizeof(int16_t)),
+               sound->sampleRate);
+  if (alGetError() != AL_NO_ERROR) {
+    log().warning("sound '" + clip.name + "' plays silent: OpenAL refused its samples");
+    alDeleteBuffers(1, &buffer);
+    return 0;
+  }
+  return buffer;
+}
+
+}  // namespace plat

@@ -1,0 +1,232 @@
+// What the 3D pass is given from the scene: placed and tinted instances grouped by mesh, only of
+// live renderers inside the view, the camera, light and fog to use, and joints posed by the clips
+// that play on their character.
+
+#include <gtest/gtest.h>
+
+#include "platform/animation/animation.h"
+#include "platform/core/engine.h"
+#include "platform/render/atmosphere.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_queue.h"
+
+namespace {
+
+using plat::Vec3;
+
+class RenderQueueTest : public testing::Test {
+ protected:
+  RenderQueueTest() {
+    box_.name = "Box";
+    box_.parts.push_back({});
+    other_.name = "Other";
+    other_.parts.push_back({});
+    cameraObject_ = &engine_.scene().createObject("Main Camera");
+    cameraObject_->setTag("MainCamera");
+    cameraObject_->setPosition({0, 2, -10});
+  }
+
+  plat::MeshRenderer& add(const std::string& name, const plat::Mesh& mesh, Vec3 at,
+                          plat::Object* parent = nullptr) {
+    plat::Object& o = engine_.scene().createObject(name, parent);
+    o.setLocalPosition(at);
+    auto* r = o.addComponent<plat::MeshRenderer>();
+    r->mesh = &mesh;
+    return *r;
+  }
+  void gather() {
+    engine_.step(1.0f / 60);
+    queue_.gather(engine_.scene(), engine_.render().fog, 1280, 720);
+  }
+  const plat::MeshBatch* batch(const plat::Mesh& mesh) const {
+    for (const plat::MeshBatch& b : queue_.batches())
+      if (b.mesh == &mesh) return &b;
+    return nullptr;
+  }
+  size_t count(const plat::Mesh& mesh) const {
+    const plat::MeshBatch* b = batch(mesh);
+    return b ? b->instances.size() : 0;
+  }
+  static Vec3 place(const plat::MeshInstance& m, Vec3 p) {
+    const plat::Vec4 q(p, 1);
+    return {glm::dot(m.rows[0], q), glm::dot(m.rows[1], q), glm::dot(m.rows[2], q)};
+  }
+
+  plat::Engine engine_;
+  plat::Mesh box_, other_;
+  plat::Object* cameraObject_ = nullptr;
+  plat::MeshLibrary meshes_;
+  plat::RenderQueue queue_{meshes_};
+};
+
+TEST_F(RenderQueueTest, InstancesAreGroupedByMeshAndPlacedLikeTheirObjects) {
+  plat::Object& parent = engine_.scene().createObject("Tile");
+  parent.setPosition({1, 0, 20});
+  parent.setEulerAngles({0, 90, 0});
+  parent.setLocalScale(Vec3(2));
+  plat::MeshRenderer& child = add("Building", box_, {3, 1, 0}, &parent);
+  child.object().setLocalEulerAngles({10, 0, 0});
+  add("Coin", box_, {0, 1, 5});
+  add("Barrier", other_, {0, 0, 8});
+  gather();
+
+  ASSERT_EQ(count(box_), 2u);
+  ASSERT_EQ(count(other_), 1u);
+  const plat::MeshInstance& placed = batch(box_)->instances[0];
+  for (Vec3 p : {Vec3(0), Vec3(1, 0, 0), Vec3(0.5f, -0.5f, 0.25f)}) {
+    const Vec3 expected = child.object().transformPoint(p);
+    const Vec3 got = place(placed, p);
+    EXPECT_NEAR(got.x, expected.x, 1e-4f);
+    EXPECT_NEAR(got.y, expected.y, 1e-4f);
+    EXPECT_NEAR(got.z, expected.z, 1e-4f);
+  }
+}
+
+TEST_F(RenderQueueTest, OnlyLiveRenderersOnActiveObjectsAreDrawn) {
+  add("Shown", box_, {0, 0, 5});
+  add("Disabled", box_, {0, 0, 6}).setEnabled(false);
+  add("Hidden", box_, {0, 0, 7}).object().setActive(false);
+  plat::Object& hiddenParent = engine_.scene().createObject("HiddenParent");
+  hiddenParent.setActive(false);
+  add("UnderHidden", box_, {0, 0, 8}, &hiddenParent);
+  plat::MeshRenderer& gone = add("Gone", box_, {0, 0, 9});
+  engine_.scene().destroy(gone.object());
+  add("NoMesh", box_, {0, 0, 10}).mesh = nullptr;
+  gather();
+  EXPECT_EQ(count(box_), 1u);
+}
+
+TEST_F(RenderQueueTest, WhatLiesOutsideTheViewIsLeftOut) {
+  add("Ahead", box_, {0, 1, 10});
+  add("Behind", box_, {0, 1, -20});
+  add("FarLeft", box_, {-80, 1, 0});
+  add("Parked", box_, {-100, -100, -100});
+  add("PastFarPlane", box_, {0, 1, 2000});
+  gather();
+  ASSERT_EQ(count(box_), 1u);
+  EXPECT_NEAR(batch(box_)->instances[0].rows[2].w, 10, 1e-4f);
+}
+
+TEST_F(RenderQueueTest, AnEnabledCameraGivesTheViewOtherwiseTheMainCameraTag) {
+  gather();
+  ASSERT_TRUE(queue_.view().hasCamera);
+  EXPECT_EQ(queue_.view().cameraPosition, Vec3(0, 2, -10));
+  EXPECT_FLOAT_EQ(queue_.view().farClip, plat::Camera{}.farClipPlane);
+
+  plat::Object& other = engine_.scene().createObject("Other Camera");
+  other.setPosition({5, 5, 5});
+  auto* camera = other.addComponent<plat::Camera>();
+  camera->farClipPlane = 50;
+  gather();
+  EXPECT_EQ(queue_.view().cameraPosition, Vec3(5, 5, 5));
+  EXPECT_FLOAT_EQ(queue_.view().farClip, 50);
+
+  camera->setEnabled(false);
+  cameraObject_->setActive(false);
+  add("Box", box_, {0, 0, 0});
+  gather();
+  EXPECT_FALSE(queue_.view().hasCamera);
+  EXPECT_EQ(queue_.instanceCount(), 0u);
+}
+
+TEST_F(RenderQueueTest, FogFollowsTheScenesSwitchAndTheAtmosphereSetsItsDistances) {
+  auto* air = engine_.scene().createObject("Sky").addComponent<plat::Atmosphere>();
+  air->fogStart = 10;
+  air->fogEnd = 30;
+  gather();
+  EXPECT_TRUE(queue_.view().fog);
+  EXPECT_FLOAT_EQ(queue_.view().fogStart, 10);
+  EXPECT_FLOAT_EQ(queue_.view().fogEnd, 30);
+  engine_.render().fog = false;
+  gather();
+  EXPECT_FALSE(queue_.view().fog);
+}
+
+TEST_F(RenderQueueTest, APaletteGivesEachCopyOneColourThatStaysWhenItMoves) {
+  const std::vector<plat::Color> palette{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  std::vector<plat::MeshRenderer*> houses;
+  for (int i = 0; i < 12; ++i) {
+    houses.push_back(&add("House", box_, {3, 0, 4.0f * i}));
+    houses.back()->palette = palette;
+  }
+  cameraObject_->setPosition({0, 2, -100});  // every house in view
+  gather();
+  std::vector<plat::Color> first;
+  for (const plat::MeshInstance& m : batch(box_)->instances)
+    first.push_back(m.tint);
+  int used[3] = {};
+  for (const plat::Color& c : first)
+    for (size_t k = 0; k < palette.size(); ++k)
+      used[k] += c == palette[k];
+  EXPECT_EQ(used[0] + used[1] + used[2], 12);
+  EXPECT_LT(std::max({used[0], used[1], used[2]}), 12) << "all copies got one colour";
+
+  for (plat::MeshRenderer* h : houses)
+    h->object().translate({0, 0, 7});
+  gather();
+  for (size_t i = 0; i < first.size(); ++i)
+    EXPECT_EQ(batch(box_)->instances[i].tint, first[i]);
+}
+
+// A character: a clip player on the root and a joint below it that the clip turns.
+class JointPoseTest : public RenderQueueTest {
+ protected:
+  JointPoseTest() {
+    wave_.name = "Wave";
+    wave_.length = 1;
+    wave_.wrapMode = plat::WrapMode::Loop;
+    wave_.tracks = {{"Arm", {{0, {90, 0, 0}, {0, 0.5f, 0}}}}};
+    still_.name = "Still";
+    still_.length = 1;
+    still_.wrapMode = plat::WrapMode::Loop;
+    still_.tracks = {{"Arm", {{0, {0, 0, 0}, {0, 0, 0}}}}};
+    plat::Object& runner = engine_.scene().createObject("Runner");
+    runner.setPosition({0, 0, 5});
+    player_ = runner.addComponent<plat::Animation>();
+    player_->clips = {&wave_, &still_};
+    player_->playAutomatically = false;
+    arm_ = &add("Arm", box_, {0.3f, 1, 0}, &runner);
+  }
+  Vec3 armTip() const { return place(batch(box_)->instances[0], {0, -1, 0}); }
+
+  plat::AnimationClip wave_, still_;
+  plat::Animation* player_ = nullptr;
+  plat::MeshRenderer* arm_ = nullptr;
+};
+
+TEST_F(JointPoseTest, AJointKeepsItsRestPoseWhileNoClipMovesIt) {
+  gather();
+  const Vec3 tip = armTip();
+  EXPECT_NEAR(tip.y, 0, 1e-4f);
+  EXPECT_NEAR(tip.z, 5, 1e-4f);
+}
+
+TEST_F(JointPoseTest, APlayingClipTurnsAndShiftsTheJoint) {
+  player_->play("Wave");
+  gather();
+  const Vec3 tip = armTip();
+  // Turned 90 degrees about x: the point below the joint swings to one side along z; the
+  // offset lifts the joint by 0.5.
+  EXPECT_NEAR(tip.y, 1.5f, 1e-4f);
+  EXPECT_NEAR(std::abs(tip.z - 5), 1, 1e-4f);
+  EXPECT_NEAR(arm_->object().localPosition().y, 1, 1e-6f) << "the scene object is not moved";
+}
+
+TEST_F(JointPoseTest, ACrossFadeBlendsTheClipsByTheirWeights) {
+  player_->play("Still");
+  gather();
+  player_->crossFade("Wave", 1.0f);
+  engine_.step(0.5f);  // half-way: both clips at half weight
+  queue_.gather(engine_.scene(), true, 1280, 720);
+  const float waveWeight = player_->state("Wave")->weight();
+  ASSERT_GT(waveWeight, 0.2f);
+  ASSERT_LT(waveWeight, 0.8f);
+  const Vec3 tip = armTip();
+  // Offset blended: 0.5 x the wave's weight share; the turn lies between 0 and 90 degrees.
+  const float share = waveWeight / (waveWeight + player_->state("Still")->weight());
+  const float angle = glm::radians(90 * share);
+  EXPECT_NEAR(tip.y, 1 + 0.5f * share - std::cos(angle), 1e-3f);
+}
+
+}  // namespace

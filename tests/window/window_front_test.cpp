@@ -1,0 +1,155 @@
+// The window front as a player sees it: the real game on a virtual display (xvfb-run), played by a
+// script from the title screen into a run, its last frame saved with --screenshot. The picture
+// must be a real frame: the road at the bottom, the runner in the middle, the counters at the top
+// left.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include <stb/stb_image.h>
+
+#include "platform/support/files.h"
+#include "platform/test_folder.h"
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+
+  struct Pixel {
+    int r, g, b;
+    int luminance() const { return (r * 3 + g * 6 + b) / 10; }
+    int spread() const { return std::max({r, g, b}) - std::min({r, g, b}); }
+  };
+  Pixel at(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * width + x) * 3;
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+  }
+};
+
+Picture readPng(const std::filesystem::path& file) {
+  std::string why;
+  const std::optional<std::string> bytes = plat::readTextFile(file, &why);
+  if (!bytes) {
+    ADD_FAILURE() << why;
+    return {};
+  }
+  Picture p;
+  int channels = 0;
+  unsigned char* data =
+      stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes->data()),
+                            static_cast<int>(bytes->size()), &p.width, &p.height, &channels, 3);
+  if (!data) {
+    ADD_FAILURE() << file << " is no PNG";
+    return {};
+  }
+  p.rgb.assign(data, data + static_cast<size_t>(p.width) * p.height * 3);
+  stbi_image_free(data);
+  return p;
+}
+
+struct Region {
+  const char* what;
+  int x0, y0, x1, y1;  // pixels, origin top-left, for a 1280 x 720 picture
+};
+
+// Share of the region's pixels that pass `test`.
+template <class Test>
+double share(const Picture& p, const Region& r, Test test) {
+  int hits = 0, all = 0;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0; x < r.x1; ++x, ++all)
+      hits += test(p.at(x, y)) ? 1 : 0;
+  return static_cast<double>(hits) / all;
+}
+
+// Colours (4 bits a channel) that cover at least `minShare` of the region.
+int distinctColours(const Picture& p, const Region& r, double minShare) {
+  std::map<int, int> counts;
+  int all = 0;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0; x < r.x1; ++x, ++all) {
+      const Picture::Pixel c = p.at(x, y);
+      ++counts[(c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4)];
+    }
+  int n = 0;
+  for (const auto& [colour, count] : counts)
+    n += count >= minShare * all ? 1 : 0;
+  return n;
+}
+
+bool haveCommand(const char* name) {
+  return std::system(("command -v " + std::string(name) + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+class WindowFront : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!haveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
+  }
+
+  // Plays the script for `frames` frames, saving the last one to `screenshot`; returns the exit
+  // code, with the program's output in log_.
+  int play(const std::string& script, int frames, const std::filesystem::path& screenshot) {
+    std::ofstream(folder_ / "script.txt") << script;
+    // Sanitizer builds: the GL driver's own allocations are not ours to account for.
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" TR_BINARY
+        "' --data '" TR_SOURCE_DIR "/data' --prefs '" +
+        (folder_ / "prefs.json").string() + "' --input '" + (folder_ / "script.txt").string() +
+        "' --frames " + std::to_string(frames) + " --screenshot '" + screenshot.string() + "' > '" +
+        (folder_ / "log.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::string why;
+    log_ = plat::readTextFile(folder_ / "log.txt", &why).value_or(why);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::filesystem::path shot() const { return folder_ / "shot.png"; }
+
+  testing_support::TestFolder folder_{"window"};
+  std::string log_;
+};
+
+// The title screen comes once the world is built; the clicks are repeated so that a slow machine
+// that is still on the splash screen at the first try gets there too.
+const char* const kIntoARun =
+    "180 click PrivacyContinueButton\n185 click PlayButton\n"
+    "240 click PrivacyContinueButton\n245 click PlayButton\n"
+    "300 click PrivacyContinueButton\n305 click PlayButton\n"
+    "420 key D down\n422 key D up\n";
+
+TEST_F(WindowFront, AScriptedRunEndsOnARealFrameOfRoadRunnerAndCounters) {
+  ASSERT_EQ(play(kIntoARun, 540, shot()), 0) << log_;
+  EXPECT_NE(log_.find("540 frames at 1280 x 720"), std::string::npos) << log_;
+  const Picture p = readPng(shot());
+  ASSERT_EQ(p.width, 1280);
+  ASSERT_EQ(p.height, 720);
+
+  // The road fills the bottom middle: mostly dark, unsaturated asphalt.
+  const Region road{"road", 420, 640, 860, 715};
+  EXPECT_GT(share(p, road, [](auto c) { return c.spread() < 30 && c.luminance() < 120; }), 0.5)
+      << road.what;
+  // The runner stands in the middle: a figure of several colours, not one flat surface.
+  const Region runner{"runner", 540, 300, 860, 600};
+  EXPECT_GE(distinctColours(p, runner, 0.005), 5) << runner.what;
+  // The coin and score counters: light text on the top-left corner.
+  const Region counters{"counters", 10, 10, 300, 110};
+  const double text = share(p, counters, [](auto c) { return c.luminance() > 200; });
+  EXPECT_GT(text, 0.02) << counters.what;
+  EXPECT_LT(text, 0.6) << counters.what;
+  // And the frame as a whole is a picture, not a cleared screen.
+  EXPECT_GE(distinctColours(p, {"frame", 0, 0, 1280, 720}, 0.002), 12);
+}
+
+TEST_F(WindowFront, ABadScreenshotPathFailsTheRunWithTheReason) {
+  std::ofstream(folder_ / "blocked") << "a file where a folder should be";
+  EXPECT_EQ(play("0 key A down\n", 2, folder_ / "blocked" / "shot.png"), 1) << log_;
+  EXPECT_NE(log_.find("--screenshot"), std::string::npos) << log_;
+}
+
+}  // namespace
