@@ -12,6 +12,7 @@
 #include "app/input_script.h"
 #include "app/script_input.h"
 #include "game_components.h"
+#include "platform/audio/openal/device_audio_backend.h"
 #include "platform/core/engine.h"
 #include "platform/data/data_loader.h"
 #include "platform/render/gl/renderer.h"
@@ -94,6 +95,7 @@ int runWindow(const Options& options, const std::filesystem::path& defaultDataFo
   engine.setPreferences(std::make_unique<plat::Preferences>(
       options.prefsFile.value_or(plat::defaultPreferencesPath())));
   engine.setUrlOpener(std::make_unique<plat::SystemUrlOpener>());
+  engine.audio().setBackend(plat::makeDeviceAudioBackend(TR_ASSETS_DIR));
 
   plat::Window window;
   std::string error;

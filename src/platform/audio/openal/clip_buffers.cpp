@@ -5,6 +5,24 @@
 
 namespace plat {
 
+namespace {
+
+std::optional<DecodedSound> decodeClip(const std::filesystem::path& assetsFolder,
+                                       const AudioClip& clip, std::string& error) {
+  if (clip.file.empty()) {
+    error = "no file";
+    return std::nullopt;
+  }
+  std::optional<DecodedSound> sound = decodeSoundFile(assetsFolder / clip.file, error);
+  if (sound && sound->channels != 1 && sound->channels != 2) {
+    error = std::to_string(sound->channels) + " channels (only mono and stereo play)";
+    return std::nullopt;
+  }
+  return sound;
+}
+
+}  // namespace
+
 ClipBuffers::~ClipBuffers() {
   for (const auto& [file, buffer] : buffers_)
     if (buffer) alDeleteBuffers(1, &buffer);
@@ -18,14 +36,8 @@ ALuint ClipBuffers::bufferFor(const AudioClip& clip) {
 
 ALuint ClipBuffers::load(const AudioClip& clip) {
   std::string error;
-  std::optional<DecodedSound> sound;
-  if (clip.file.empty())
-    error = "no file";
-  else
-    sound = decodeSoundFile(assetsFolder_ / clip.file, error);
-  if (sound && sound->channels != 1 && sound->channels != 2)
-    error = std::to_string(sound->channels) + " channels (only mono and stereo play)";
-  if (!sound || !error.empty()) {
+  const std::optional<DecodedSound> sound = decodeClip(assetsFolder_, clip, error);
+  if (!sound) {
     log().warning("sound '" + clip.name + "' plays silent: " + error);
     return 0;
   }
