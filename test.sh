@@ -8,6 +8,9 @@
 #               them portable to the browser
 #   fuzz        the fuzz targets built with clang and libFuzzer in build-fuzz/, each run once over
 #               its seed corpus in fuzz/corpus/ (./fuzz.sh --replay; ./fuzz.sh SECONDS fuzzes)
+#   browser     the web build (./web.sh, build-webapp/) played on an emulated phone in Chromium
+#               by web/test/phone.test.mjs (playwright-core from npm, installed into web/test/);
+#               skipped when Chromium is missing
 #
 # ./test.sh --quick runs the release step only, for a fast check while developing.
 # Every step runs; the exit code is non-zero when any of them fails.
@@ -27,7 +30,7 @@ jobs=$(nproc)
 if [[ $quick -eq 1 ]]; then
   tools/install-deps.sh build test window
 else
-  tools/install-deps.sh build test web window fuzz
+  tools/install-deps.sh build test web window fuzz browser
 fi
 
 release() {
@@ -47,6 +50,12 @@ sanitizers() {
 
 fuzz() {
   ./fuzz.sh --replay
+}
+
+browser() {
+  ./web.sh &&
+    npm ci --prefix web/test --no-audit --no-fund &&
+    node --test web/test/phone.test.mjs
 }
 
 web() {
@@ -71,11 +80,16 @@ run_step() {
 run_step release "release build and tests (build/)"
 if [[ $quick -eq 1 ]]; then
   summary+=("SKIP  sanitizer build and tests (--quick)" "SKIP  web portability check (--quick)"
-    "SKIP  fuzz corpus replay (--quick)")
+    "SKIP  fuzz corpus replay (--quick)" "SKIP  web build and phone test in Chromium (--quick)")
 else
   run_step sanitizers "sanitizer build and tests (build-asan/)"
   run_step web "web portability check (build-web/)"
   run_step fuzz "fuzz corpus replay (build-fuzz/)"
+  if command -v chromium >/dev/null; then
+    run_step browser "web build and phone test in Chromium (build-webapp/)"
+  else
+    summary+=("SKIP  web build and phone test in Chromium (no chromium on PATH)")
+  fi
 fi
 
 echo "=== test.sh summary"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named sets that are not installed yet:
 #
-#   tools/install-deps.sh build [test] [web] [window] [fuzz] [sounds]
+#   tools/install-deps.sh build [test] [web] [window] [fuzz] [browser] [bench] [sounds]
 #   tools/install-deps.sh --check test      only tells, by its exit code, whether all are there
 #
 #   build   compiler, CMake, Ninja and the header-only libraries
@@ -9,6 +9,9 @@
 #   web     emscripten and node, for the web portability check
 #   window  GLFW, OpenGL ES, EGL and OpenAL, for the window front; Xvfb for its tests
 #   fuzz    clang 14 and its libFuzzer and sanitizer runtimes, for the fuzz targets (./fuzz.sh)
+#   browser Chromium, for the end-to-end test of the web build (and npm, where node came without
+#           it, to install that test's playwright-core)
+#   bench   valgrind, whose callgrind counts the instructions of a game frame (./bench.sh)
 #   sounds  sox and its Ogg Vorbis writer, only to remake assets/sounds (tools/make-sounds.sh)
 #
 # Runs apt-get only when something is missing: as root, through sudo when that exists, and
@@ -22,6 +25,12 @@ packages_of() {
     web) echo "emscripten nodejs" ;;
     window) echo "libglfw3-dev libgles-dev libegl-dev libopenal-dev xvfb xauth" ;;
     fuzz) echo "clang-14 libclang-rt-14-dev" ;;
+    browser)
+      echo "chromium"
+      # Debian's nodejs leaves npm to a package of its own; other builds of node bring it.
+      command -v npm >/dev/null || echo "npm"
+      ;;
+    bench) echo "valgrind" ;;
     sounds) echo "sox libsox-fmt-all" ;;
     *) return 1 ;;
   esac
@@ -37,7 +46,7 @@ if [[ "${1-}" == "--check" ]]; then
   shift
 fi
 if [[ $# -eq 0 ]]; then
-  echo "usage: $0 [--check] build|test|web|window|fuzz|sounds..." >&2
+  echo "usage: $0 [--check] build|test|web|window|fuzz|browser|bench|sounds..." >&2
   exit 2
 fi
 
@@ -50,7 +59,7 @@ fi
 missing=()
 for set in "$@"; do
   if ! wanted=$(packages_of "$set"); then
-    echo "install-deps: unknown package set '$set' (known: build test web window fuzz sounds)" >&2
+    echo "install-deps: unknown package set '$set' (known: build test web window fuzz browser bench sounds)" >&2
     exit 2
   fi
   for package in $wanted; do

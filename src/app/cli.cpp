@@ -185,7 +185,16 @@ std::string usageText() {
       "  F pointer down|move|up X Y    the pointer, in pixels, y growing upwards\n"
       "  F click NAME                  press the interface button of object NAME\n"
       "  F gui NAME                    press the immediate-mode button with id NAME\n"
-      "  F ad reward|close|skip|fail   what the video advertisement on screen does\n";
+      "  F ad reward|close|skip|fail   what the video advertisement on screen does\n"
+      "\n"
+      "--bot: the built-in player accepts the privacy notice, presses Play, steers, jumps and\n"
+      "rolls, takes a revival when one is offered and starts a new run after the result.\n"
+      "--record FILE: saves the inputs of the session in FILE as an input script, and the\n"
+      "preferences it started with in FILE.prefs; a window session then runs on the fixed\n"
+      "step (--dt). Replay it with a copy of FILE.prefs, the same --seed and --dt:\n"
+      "  tilerunner --headless --frames N --prefs COPY --input FILE\n"
+      "A headless run ends with one line on standard output:\n"
+      "  Summary: distance D, coins C, score S, deaths N, revivals R, runs U\n";
   return text;
 }
 

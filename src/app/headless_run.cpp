@@ -6,42 +6,17 @@
 #include <optional>
 
 #include "app/game_probe.h"
-#include "app/input_script.h"
-#include "app/script_input.h"
+#include "app/input_feed.h"
+#include "app/run_summary.h"
 #include "app/trace_writer.h"
 #include "game_components.h"
+#include "platform/audio/silent_audio_backend.h"
 #include "platform/core/engine.h"
 #include "platform/data/data_loader.h"
 
 namespace app {
 
 namespace {
-
-TraceEvent::Kind traceKind(plat::FrameEvent::Kind kind) {
-  switch (kind) {
-    case plat::FrameEvent::Kind::Sound:
-      return TraceEvent::Kind::Sound;
-    case plat::FrameEvent::Kind::Log:
-      return TraceEvent::Kind::Log;
-    case plat::FrameEvent::Kind::Screen:
-      return TraceEvent::Kind::Screen;
-    case plat::FrameEvent::Kind::Panel:
-      return TraceEvent::Kind::Panel;
-    case plat::FrameEvent::Kind::Item:
-      return TraceEvent::Kind::Item;
-  }
-  return TraceEvent::Kind::Log;
-}
-
-TraceFrame traceOf(plat::Engine& engine) {
-  TraceFrame frame{};
-  frame.frame = engine.time().frameCount();
-  frame.t = engine.time().time();
-  describeGame(frame);
-  for (const auto& e : engine.events().events())
-    frame.events.push_back({traceKind(e.kind), e.text, e.shown});
-  return frame;
-}
 
 int64_t frameCount(const Options& options) {
   if (options.frames) return *options.frames;
@@ -59,8 +34,10 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
   plat::Engine engine;
   engine.log().setEcho(true);
   engine.random().seed(options.seed);
+  // No sound device, and no record of every sound either: that would grow with the run.
+  engine.audio().setBackend(std::make_unique<plat::SilentAudioBackend>());
 
-  std::optional<ScriptPlayer> script;
+  std::optional<InputFeed> inputs;
   TraceFile trace;
   plat::GameData game;
   try {
@@ -68,27 +45,32 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
     plat::registerPlatformTypes(registry);
     registerGameComponents(registry);
     game = plat::loadGameData(engine, registry, options.dataDir.value_or(defaultDataFolder));
-    if (options.inputFile) script.emplace(loadInputScript(*options.inputFile));
+    inputs.emplace(options);
   } catch (const std::exception& e) {
     return fail(e.what());
   }
   if (options.prefsFile)
     engine.setPreferences(std::make_unique<plat::Preferences>(*options.prefsFile));
+  std::string error;
   if (options.traceFile) {
-    std::string error;
     if (!trace.open(*options.traceFile, &error)) return fail(error);
     engine.events().setRecording(true);
   }
+  if (!inputs->startRecording(options, engine, &error)) return fail(error);
 
   engine.loadSceneNow(game.startScene);
   const float dt = static_cast<float>(options.dt);
   const int64_t frames = frameCount(options);
+  RunSummary summary;
   for (int64_t f = 0; f < frames; ++f) {
-    if (script)
-      for (const ScriptLine& line : script->linesAt(f)) applyScriptLine(engine, line);
+    inputs->beforeStep(engine, f);
     engine.step(dt);
+    inputs->afterStep(engine, f);
+    summary.observe();
     if (options.traceFile) trace.write(traceOf(engine));
   }
+  inputs->finish(frames);
+  std::printf("Summary: %s\n", summary.text().c_str());
   return 0;
 }
 

@@ -8,8 +8,9 @@
 
 namespace app {
 
-// Runs the game as the options say. Returns the process exit code: 0 for a finished run, 1 when
-// the data, the script or an output file is bad (the reason is printed on standard error).
+// Runs the game as the options say and prints the session's summary line on standard output.
+// Returns the process exit code: 0 for a finished run, 1 when the data, the script or an output
+// file is bad (the reason is printed on standard error).
 int runHeadless(const Options& options, const std::filesystem::path& defaultDataFolder);
 
 }  // namespace app

@@ -187,13 +187,20 @@ ScriptLine readLine(LineTokens& tokens, int64_t earliestFrame) {
   return ScriptLine{frame, tokens.lineNumber(), std::move(input)};
 }
 
-// Shortest text that reads back as the same float, with '.' whatever the locale prints.
+// The shortest text that reads back as the same float (and within the float range), with '.'
+// whatever the locale prints.
 std::string coordinateText(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(value));
-  std::string text(buffer);
-  for (char& c : text)
-    if (std::string_view("+-0123456789eE").find(c) == std::string_view::npos) c = '.';
+  constexpr int kShortest = 6, kExact = 17;
+  std::string text;
+  for (int digits = kShortest; digits <= kExact; ++digits) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+    text = buffer;
+    for (char& c : text)
+      if (std::string_view("+-0123456789eE").find(c) == std::string_view::npos) c = '.';
+    const auto back = parseReal(text);
+    if (back && std::fabs(*back) <= FLT_MAX && static_cast<float>(*back) == value) break;
+  }
   return text;
 }
 

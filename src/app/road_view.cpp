@@ -14,8 +14,8 @@ namespace app {
 
 namespace {
 
-constexpr float kBehind = 2;          // items just behind the runner may still touch it
-constexpr float kParkedBelow = -50;   // collected and idle copies wait far below the road
+constexpr float kBehind = 2;         // items just behind the runner may still touch it
+constexpr float kParkedBelow = -50;  // collected and idle copies wait far below the road
 
 bool runIsLive(const tr::GameAttribute& run, const tr::PatternSystem& world) {
   return run.life > 0 && run.isPlaying && !run.pause && world.loadingComplete;

@@ -13,24 +13,24 @@ namespace app {
 
 struct RoadItem {
   tr::TypeItem type = tr::TypeItem::Null;
-  plat::Bounds box;       // where its collider is now, in world units
-  float velocityZ = 0;    // along the road; a moving obstacle runs toward the runner (negative)
+  plat::Bounds box;     // where its collider is now, in world units
+  float velocityZ = 0;  // along the road; a moving obstacle runs toward the runner (negative)
 };
 
 struct RunnerState {
   plat::Vec3 position{0};
-  plat::Bounds trigger;   // the runner's trigger volume, relative to its position
-  float velocityY = 0;    // vertical velocity of its last move
-  float directionX = 0;   // lateral steering velocity
+  plat::Bounds trigger;  // the runner's trigger volume, relative to its position
+  float velocityY = 0;   // vertical velocity of its last move
+  float directionX = 0;  // lateral steering velocity
   bool grounded = true;
   tr::Position lane = tr::Position::Middle;  // the lane it is heading for
   bool secondJumpArmed = false;
   bool doubleJumpOn = false;
-  bool rolling = false;   // the roll animation is showing
-  float speed = 0;        // along the road, units per second
+  bool rolling = false;  // the roll animation is showing
+  float speed = 0;       // along the road, units per second
   float gravity = 0;
   float jumpValue = 0;
-  float sprintLeft = 0;   // seconds in which obstacles are swept away
+  float sprintLeft = 0;  // seconds in which obstacles are swept away
 };
 
 struct RoadView {

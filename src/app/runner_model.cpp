@@ -50,7 +50,7 @@ float laneCentre(tr::Position lane) {
   return 0;
 }
 
-RunnerModel::RunnerModel(const RunnerState& now, int rollStartedAgo, float dt)
+RunnerModel::RunnerModel(const RunnerState& now, int rollFrame, float dt)
     : dt_(dt),
       trigger_(now.trigger),
       speed_(now.speed),
@@ -64,10 +64,12 @@ RunnerModel::RunnerModel(const RunnerState& now, int rollStartedAgo, float dt)
       secondJumpArmed_(now.secondJumpArmed),
       doubleJumpOn_(now.doubleJumpOn),
       lane_(now.lane) {
-  if (now.rolling) {
-    rollFrom_ = 1 - rollStartedAgo;
-    rollTo_ = static_cast<int>(kRollSeconds / dt_) - rollStartedAgo;
-  }
+  if (now.rolling) startRoll(rollFrame);
+}
+
+void RunnerModel::startRoll(int commandFrame) {
+  rollFrom_ = commandFrame + 1;
+  rollTo_ = commandFrame + static_cast<int>(std::lround(kRollSeconds / dt_));
 }
 
 void RunnerModel::advance(tr::DirectionInput command) {
@@ -102,8 +104,7 @@ void RunnerModel::steer(tr::Position heading) {
 
 void RunnerModel::roll(tr::DirectionInput command) {
   if (command == tr::DirectionInput::Down) {
-    rollFrom_ = frame_ + 1;
-    rollTo_ = frame_ + static_cast<int>(kRollSeconds / dt_);
+    startRoll(frame_);
   } else if (command != tr::DirectionInput::Null && rolling()) {
     // Another move replaces the roll's animation; count on no roll after it.
     rollTo_ = frame_ - 1;

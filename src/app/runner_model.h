@@ -10,9 +10,9 @@ namespace app {
 
 class RunnerModel {
  public:
-  // The runner as it stands now; `rollStartedAgo` is how many frames ago a roll that is still
-  // showing was commanded (ignored when none shows).
-  RunnerModel(const RunnerState& now, int rollStartedAgo, float dt);
+  // The runner as it stands now. Frames are counted from now (1 is the next frame); a roll that is
+  // showing was commanded in frame `rollFrame` (0 or earlier; ignored when none shows).
+  RunnerModel(const RunnerState& now, int rollFrame, float dt);
 
   // One more frame in which the runner reads `command`.
   void advance(tr::DirectionInput command);
@@ -34,6 +34,7 @@ class RunnerModel {
   void changeLane(tr::DirectionInput command);
   void moveVertically(tr::DirectionInput command);
   void roll(tr::DirectionInput command);
+  void startRoll(int commandFrame);
 
   float dt_;
   plat::Bounds trigger_;

@@ -61,8 +61,12 @@ void apply(plat::Engine& engine, const AdEvent& e) {
 
 }  // namespace
 
+void applyScriptInput(plat::Engine& engine, const ScriptInput& input) {
+  std::visit([&](const auto& e) { apply(engine, e); }, input);
+}
+
 void applyScriptLine(plat::Engine& engine, const ScriptLine& line) {
-  std::visit([&](const auto& input) { apply(engine, input); }, line.input);
+  applyScriptInput(engine, line.input);
 }
 
 }  // namespace app

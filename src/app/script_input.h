@@ -7,6 +7,7 @@
 
 namespace app {
 
+void applyScriptInput(plat::Engine& engine, const ScriptInput& input);
 void applyScriptLine(plat::Engine& engine, const ScriptLine& line);
 
 }  // namespace app

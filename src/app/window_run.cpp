@@ -1,16 +1,14 @@
 #include "app/window_run.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <thread>
 
-#include <GLFW/glfw3.h>
-
-#include "app/input_script.h"
-#include "app/script_input.h"
+#include "app/game_probe.h"
+#include "app/input_feed.h"
+#include "app/run_summary.h"
+#include "app/trace_writer.h"
 #include "game_components.h"
 #include "platform/audio/openal/device_audio_backend.h"
 #include "platform/core/engine.h"
@@ -18,8 +16,10 @@
 #include "platform/render/gl/renderer.h"
 #include "platform/render/gl/screenshot.h"
 #include "platform/support/url.h"
+#include "platform/window/frame_loop.h"
 #include "platform/window/frame_timer.h"
 #include "platform/window/window.h"
+#include "run/game_attribute.h"
 
 #ifndef TR_ASSETS_DIR
 #define TR_ASSETS_DIR "assets"
@@ -31,6 +31,12 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 const char* const kFontFile = "fonts/DejaVuSansMono-Bold.ttf";
+
+// Whether the run is paused; a pause the window asks for does not go through the recorded inputs.
+bool runPaused() {
+  const tr::GameAttribute* run = tr::GameAttribute::gameAttribute.get();
+  return run && run->pause;
+}
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "tilerunner: %s\n", message.c_str());
@@ -72,23 +78,50 @@ struct FrameStats {
   }
 };
 
-}  // namespace
-
-int runWindow(const Options& options, const std::filesystem::path& defaultDataFolder,
-              const WindowHooks& hooks) {
+// A window session: everything its frames use. The frame loop owns it, since in the browser the
+// loop outlives runWindow.
+struct Session {
   plat::Engine engine;
+  std::optional<InputFeed> inputs;  // script, built-in player, recording
+  RunSummary summary;
+  float recordedStep = 0;  // a recorded session runs on the fixed step, so that it replays
+  plat::GameData game;
+  TraceFile trace;
+  plat::Window window;
+  std::optional<plat::gl::Renderer> renderer;
+  std::optional<plat::FrameTimer> timer;
+  std::optional<int64_t> frames;
+  std::optional<std::filesystem::path> screenshotFile;
+  bool tracing = false;
+  FrameStats stats;
+  int64_t frame = 0;
+  int width = 0, height = 0;
+  int exitCode = 0;
+
+  // Sets up everything from the data to the renderer; the exit code of a failure, else none.
+  std::optional<int> open(const Options& options, const std::filesystem::path& dataFolder,
+                          const WindowHooks& hooks);
+  // Runs one frame: the wait before the next one, or none when the session is over.
+  std::optional<double> step();
+  std::optional<double> end(int code) {
+    exitCode = code;
+    inputs->finish(frame);
+    stats.print(window, width, height);
+    std::printf("Summary: %s\n", summary.text().c_str());
+    return std::nullopt;
+  }
+};
+
+std::optional<int> Session::open(const Options& options, const std::filesystem::path& dataFolder,
+                                 const WindowHooks& hooks) {
   engine.log().setEcho(true);
   engine.random().seed(options.seed);
-
-  const std::filesystem::path dataFolder = options.dataDir.value_or(defaultDataFolder);
-  std::optional<ScriptPlayer> script;
-  plat::GameData game;
   try {
     plat::DataRegistry registry;
     plat::registerPlatformTypes(registry);
     registerGameComponents(registry);
     game = plat::loadGameData(engine, registry, dataFolder);
-    if (options.inputFile) script.emplace(loadInputScript(*options.inputFile));
+    inputs.emplace(options);
   } catch (const std::exception& e) {
     return fail(e.what());
   }
@@ -96,48 +129,72 @@ int runWindow(const Options& options, const std::filesystem::path& defaultDataFo
       options.prefsFile.value_or(plat::defaultPreferencesPath())));
   engine.setUrlOpener(std::make_unique<plat::SystemUrlOpener>());
   engine.audio().setBackend(plat::makeDeviceAudioBackend(TR_ASSETS_DIR));
-
-  plat::Window window;
   std::string error;
+  if (!inputs->startRecording(options, engine, &error)) return fail(error);
+  if (inputs->recording()) recordedStep = static_cast<float>(options.dt);
+  if (options.traceFile) {
+    if (!trace.open(*options.traceFile, &error)) return fail(error);
+    engine.events().setRecording(true);
+    tracing = true;
+  }
+
   if (!window.open({}, engine.input(), error)) return fail(error);
-  window.onMuteToggle = [&] { engine.audio().setMuted(!engine.audio().muted()); };
-  window.onPauseRequest = [&] {
-    if (hooks.pause) hooks.pause(engine);
+  window.onMuteToggle = [this] { engine.audio().setMuted(!engine.audio().muted()); };
+  window.onPauseRequest = [this, pause = hooks.pause] {
+    if (!pause) return;
+    const bool wasPaused = runPaused();
+    pause(engine);
+    if (runPaused() != wasPaused) inputs->noteUnreplayable(frame, "a pause by Escape or loss of focus");
   };
-  plat::gl::Renderer renderer({window.desktopGl(),
-                               std::filesystem::path(TR_ASSETS_DIR) / kFontFile,
-                               {dataFolder, TR_ASSETS_DIR}});
-  if (!renderer.init(error)) return fail(error);
+  renderer.emplace(plat::gl::RendererSetup{window.desktopGl(),
+                                           std::filesystem::path(TR_ASSETS_DIR) / kFontFile,
+                                           {dataFolder, TR_ASSETS_DIR}});
+  if (!renderer->init(error)) return fail(error);
 
   engine.loadSceneNow(game.startScene);
-  const std::optional<int64_t> frames = frameLimit(options);
-  plat::FrameTimer timer(glfwGetTime());
-  FrameStats stats;
-  int width = 0, height = 0;
-  for (int64_t f = 0; !window.shouldClose() && (!frames || f < *frames); ++f) {
-    const double started = glfwGetTime();
-    window.pollEvents();
-    if (script)
-      for (const ScriptLine& line : script->linesAt(f))
-        applyScriptLine(engine, line);
-    width = window.framebufferWidth();
-    height = window.framebufferHeight();
-    engine.screen() = {width, height};
-    engine.step(timer.next(started), started);
-    const double stepped = glfwGetTime();
-    renderer.draw(engine, width, height);
-    if (options.screenshotFile && frames && f + 1 == *frames &&
-        !plat::gl::saveScreenshot(*options.screenshotFile, width, height, error))
-      return fail("--screenshot " + options.screenshotFile->string() + ": " + error);
-    const double drawn = glfwGetTime();
-    window.swapBuffers();
-    stats.add(stepped - started, drawn - stepped, glfwGetTime() - drawn, renderer.drawCalls());
-    const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
-    std::this_thread::sleep_for(
-        std::chrono::duration<double>(timer.waitBefore(glfwGetTime(), fps)));
-  }
-  stats.print(window, width, height);
-  return 0;
+  frames = frameLimit(options);
+  screenshotFile = options.screenshotFile;
+  timer.emplace(window.time());
+  return std::nullopt;
+}
+
+std::optional<double> Session::step() {
+  if (window.shouldClose() || (frames && frame >= *frames)) return end(0);
+  const double started = window.time();
+  window.pollEvents();
+  inputs->beforeStep(engine, frame);
+  width = window.framebufferWidth();
+  height = window.framebufferHeight();
+  engine.screen() = {width, height};
+  const float measured = timer->next(started);
+  engine.step(inputs->recording() ? recordedStep : measured, started);
+  inputs->afterStep(engine, frame);
+  summary.observe();
+  if (tracing) trace.write(traceOf(engine));
+  const double stepped = window.time();
+  renderer->draw(engine, width, height);
+  std::string error;
+  if (screenshotFile && frames && frame + 1 == *frames &&
+      !plat::gl::saveScreenshot(*screenshotFile, width, height, error))
+    return end(fail("--screenshot " + screenshotFile->string() + ": " + error));
+  const double drawn = window.time();
+  window.swapBuffers();
+  stats.add(stepped - started, drawn - stepped, window.time() - drawn, renderer->drawCalls());
+  ++frame;
+  const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+  return timer->waitBefore(window.time(), fps);
+}
+
+}  // namespace
+
+int runWindow(const Options& options, const std::filesystem::path& defaultDataFolder,
+              const WindowHooks& hooks) {
+  auto session = std::make_shared<Session>();
+  if (const std::optional<int> failed =
+          session->open(options, options.dataDir.value_or(defaultDataFolder), hooks))
+    return *failed;
+  plat::runFrameLoop([session] { return session->step(); });
+  return session->exitCode;
 }
 
 }  // namespace app

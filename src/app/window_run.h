@@ -1,7 +1,9 @@
 #pragma once
 // The window front: the game in a resizable window with real time, keys and the mouse, drawn
 // with OpenGL ES. `--frames N` / `--seconds S` end the run (and `--screenshot FILE` saves its
-// last picture as PNG); otherwise it runs until the window is closed.
+// last picture as PNG); otherwise it runs until the window is closed. `--trace FILE` writes the
+// per-frame trace as the headless front does (in the browser the page names /dev/stdout, its
+// console). The same front runs in the browser, where the page's animation frames drive it.
 
 #include <filesystem>
 #include <functional>

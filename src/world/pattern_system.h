@@ -136,6 +136,9 @@ class PatternSystem : public plat::Component {
   // World reset: strips every tile, gives everything back and lays the road out again.
   void Reseted();
 
+  // The tile that AddBuilding has taken off the queue to dress it, or none.
+  const QueueFloor* DressingFloor() const { return dressingFloor.get(); }
+
   template <class V>
   void fields(V& v) {
     v("defaulPattern", defaulPattern);

@@ -17,7 +17,8 @@ void PrintTo(const Options& o, std::ostream* out) {
   *out << "{headless=" << o.headless << " frames=" << (o.frames ? std::to_string(*o.frames) : "-")
        << " seconds=" << (o.seconds ? std::to_string(*o.seconds) : "-") << " seed=" << o.seed
        << " dt=" << o.dt << " data=" << path(o.dataDir) << " prefs=" << path(o.prefsFile)
-       << " input=" << path(o.inputFile) << " trace=" << path(o.traceFile) << "}";
+       << " input=" << path(o.inputFile) << " trace=" << path(o.traceFile) << " bot=" << o.bot
+       << " record=" << path(o.recordFile) << "}";
 }
 
 namespace {
@@ -74,6 +75,22 @@ TEST(CommandLine, AcceptsGoodLines) {
          o.traceFile = "t.jsonl";
        }},
       {{"--input", "-moves.txt"}, [](Options& o) { o.inputFile = "-moves.txt"; }},
+      {{"--headless", "--seconds", "60", "--bot"},
+       [](Options& o) {
+         o.headless = true;
+         o.seconds = 60;
+         o.bot = true;
+       }},
+      {{"--record", "session.txt", "--bot"},
+       [](Options& o) {
+         o.recordFile = "session.txt";
+         o.bot = true;
+       }},
+      {{"--input", "a/moves.txt", "--record", "b/moves.txt"},
+       [](Options& o) {
+         o.inputFile = "a/moves.txt";
+         o.recordFile = "b/moves.txt";
+       }},
   };
   for (const GoodLine& c : cases) {
     Options expected;
@@ -146,6 +163,13 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
       {{"--dt", "-0.01"}, dt + "'-0.01'"},
       {{"--dt", "1/60"}, dt + "'1/60'"},
       {{"--data", ""}, "--data: expected a folder, got ''"},
+      {{"--record"}, "missing FILE after --record"},
+      {{"--record", "--bot"}, "missing FILE after --record"},
+      {{"--record", ""}, "--record: expected a file name, got ''"},
+      {{"--bot", "yes"}, "unexpected argument 'yes'"},
+      {{"--bot", "--bot"}, "--bot given twice"},
+      {{"--input", "moves.txt", "--record", "./moves.txt"},
+       "--record and --input name the same file"},
       {{"--prefs", ""}, "--prefs: expected a file name, got ''"},
       {{"--seed", "1", "--seed", "2"}, "--seed given twice"},
       {{"--headless", "--frames", "1", "--headless"}, "--headless given twice"},
@@ -171,7 +195,7 @@ TEST(CommandLine, UsageDocumentsEveryFlag) {
   const std::string usage = usageText();
   for (const char* flag :
        {"--headless", "--frames N", "--seconds S", "--seed S", "--dt D", "--data DIR",
-        "--prefs FILE", "--input FILE", "--trace FILE", "-h", "--help"}) {
+        "--prefs FILE", "--input FILE", "--trace FILE", "--bot", "--record FILE", "-h", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

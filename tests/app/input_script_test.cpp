@@ -49,6 +49,28 @@ TEST(InputScript, ParsesEveryVerb) {
   }
 }
 
+TEST(InputScript, WritesLinesThatReadBackAsTheSameInput) {
+  const std::vector<GoodInput> cases = {
+      {"12 key D down", 12, KeyEvent{"D", true}},
+      {"0 key any up", 0, KeyEvent{"any", false}},
+      {"40 pointer move 640 360.5", 40, PointerEvent{Phase::Move, 640, 360.5f}},
+      {"41 pointer down 0.1 -3.3333333", 41, PointerEvent{Phase::Down, 0.1f, -10.0f / 3}},
+      // The largest float, written so that it does not read as a little more.
+      {"42 pointer up 3.402823466e+38 1e-07", 42, PointerEvent{Phase::Up, 3.4028235e38f, 1e-7f}},
+      {"43 click PlayButton", 43, ClickEvent{"PlayButton"}},
+      {"44 gui btnBuy", 44, GuiEvent{"btnBuy"}},
+      {"9223372036854775807 ad fail", INT64_MAX, AdEvent{Outcome::Fail}},
+  };
+  for (const GoodInput& c : cases) {
+    const std::string written = formatScriptLine(c.frame, c.input);
+    EXPECT_EQ(written, c.line);
+    const std::vector<ScriptLine> lines = parseInputScript(written, "recorded.txt");
+    ASSERT_EQ(lines.size(), 1u) << written;
+    EXPECT_EQ(lines[0].frame, c.frame) << written;
+    EXPECT_TRUE(lines[0].input == c.input) << written;
+  }
+}
+
 TEST(InputScript, SkipsCommentsAndBlankLinesButCountsThem) {
   const std::string text =
       "# a jump, then a swipe\n"

@@ -11,9 +11,13 @@ namespace {
 
 bool isIdentity(const Quat& q) { return std::abs(std::abs(q.w) - 1.0f) < 1e-7f; }
 
+// Pose serials are unique across all objects, so a cache never mistakes one object's for another's.
+uint64_t lastPoseSerial = 0;
+
 }  // namespace
 
-Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+Object::Object(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), poseSerial_(++lastPoseSerial) {}
 
 Object::~Object() = default;
 
@@ -90,20 +94,35 @@ void Object::setParent(Object* newParent, bool worldPositionStays) {
   if (parent_) parent_->detachChild(this);
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  poseChanged();
   if (worldPositionStays) {
     setPosition(world.position);
     setEulerAngles(worldEuler);
     const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
     localScale_ = world.scale / parentScale;
+    poseChanged();
   }
   refreshActivation();
 }
 
-Object::Pose Object::worldPose() const {
-  if (!parent_) return {localPosition_, localRotation_, localScale_};
-  const Pose p = parent_->worldPose();
-  return {p.position + p.rotation * (p.scale * localPosition_), p.rotation * localRotation_,
-          p.scale * localScale_};
+const Object::Pose& Object::worldPose() const {
+  if (worldPoseKnown_) return worldPose_;
+  if (!parent_) {
+    worldPose_ = {localPosition_, localRotation_, localScale_};
+  } else {
+    const Pose& p = parent_->worldPose();
+    worldPose_ = {p.position + p.rotation * (p.scale * localPosition_), p.rotation * localRotation_,
+                  p.scale * localScale_};
+  }
+  worldPoseKnown_ = true;
+  return worldPose_;
+}
+
+void Object::poseChanged() {
+  worldPoseKnown_ = false;
+  poseSerial_ = ++lastPoseSerial;
+  for (Object* child : children_)
+    child->poseChanged();
 }
 
 Vec3 Object::position() const { return worldPose().position; }
@@ -111,10 +130,11 @@ Vec3 Object::position() const { return worldPose().position; }
 void Object::setPosition(Vec3 world) {
   if (!parent_) {
     localPosition_ = world;
-    return;
+  } else {
+    const Pose& p = parent_->worldPose();
+    localPosition_ = (glm::inverse(p.rotation) * (world - p.position)) / p.scale;
   }
-  const Pose p = parent_->worldPose();
-  localPosition_ = (glm::inverse(p.rotation) * (world - p.position)) / p.scale;
+  poseChanged();
 }
 
 Quat Object::rotation() const { return worldPose().rotation; }
@@ -130,11 +150,13 @@ void Object::setEulerAngles(Vec3 worldDegrees) {
   if (isIdentity(parentRotation)) return setLocalEulerAngles(worldDegrees);
   localRotation_ = glm::inverse(parentRotation) * eulerToQuat(worldDegrees);
   localEuler_ = quatToEuler(localRotation_);
+  poseChanged();
 }
 
 void Object::setLocalEulerAngles(Vec3 degrees) {
   localEuler_ = degrees;
   localRotation_ = eulerToQuat(degrees);
+  poseChanged();
 }
 
 Vec3 Object::lossyScale() const { return worldPose().scale; }
@@ -152,6 +174,7 @@ Vec3 Object::inverseTransformPoint(Vec3 world) const {
 Component* Object::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
+  componentHooks_ |= c->type().hooks;
   components_.push_back(std::move(component));
   if (scene_->isLive()) {
     scene_->registerComponent(*c);

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, tag, activation, place in the hierarchy, transform and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,14 +54,20 @@ class Object final : public Tracked {
   Vec3 position() const;
   void setPosition(Vec3 world);
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 local) { localPosition_ = local; }
+  void setLocalPosition(Vec3 local) {
+    localPosition_ = local;
+    poseChanged();
+  }
   Vec3 eulerAngles() const;
   void setEulerAngles(Vec3 worldDegrees);
   Vec3 localEulerAngles() const { return localEuler_; }
   void setLocalEulerAngles(Vec3 degrees);
   Quat rotation() const;
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 scale) { localScale_ = scale; }
+  void setLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    poseChanged();
+  }
   Vec3 lossyScale() const;
   Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
   Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
@@ -69,6 +76,9 @@ class Object final : public Tracked {
   void translate(Vec3 localDelta) { setPosition(position() + rotation() * localDelta); }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
+  // Changes whenever the world placement may have changed (this object or an ancestor moved,
+  // turned, scaled or changed parent), so that caches of world-space data can key on it.
+  uint64_t poseSerial() const { return poseSerial_; }
 
   // Components.
   template <class T, class... Args>
@@ -77,6 +87,9 @@ class Object final : public Tracked {
   }
   Component* attach(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The hooks (kHookUpdate, ...) of every component ever attached: a quick "none of them can",
+  // for checks that run over many objects every frame.
+  uint8_t componentHooks() const { return componentHooks_; }
 
   template <class T>
   T* getComponent() const {
@@ -115,7 +128,10 @@ class Object final : public Tracked {
     Quat rotation;
     Vec3 scale;
   };
-  Pose worldPose() const;
+  // The world pose, computed from the ancestors' when asked and kept until it goes stale.
+  const Pose& worldPose() const;
+  // Marks the world pose of this object and its descendants stale.
+  void poseChanged();
   // Recomputes activeInHierarchy of this subtree and runs the hooks of what changed.
   void refreshActivation();
   // Recomputes activeInHierarchy of this subtree without running hooks (fresh copies).
@@ -145,6 +161,11 @@ class Object final : public Tracked {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
   std::vector<std::unique_ptr<Component>> components_;
+  // Read for every collider every frame: kept together.
+  uint64_t poseSerial_;
+  uint8_t componentHooks_ = 0;
+  mutable bool worldPoseKnown_ = false;
+  mutable Pose worldPose_{};
 };
 
 }  // namespace plat

@@ -53,6 +53,7 @@ Object& Scene::cloneTree(const Object& original, Object* parent, RemapTable& tab
       continue;
     }
     cc->object_ = &copy;
+    copy.componentHooks_ |= cc->type().hooks;
     table[c.get()] = cc.get();
     copy.components_.push_back(std::move(cc));
   }
@@ -93,6 +94,7 @@ Object& Scene::instantiate(const Object& original, std::optional<Vec3> position,
   if (parent) {
     copy.parent_ = parent;
     parent->children_.push_back(&copy);
+    copy.poseChanged();
   }
   if (position) copy.setPosition(*position);
   if (euler) copy.setEulerAngles(*euler);
@@ -157,6 +159,7 @@ void Scene::destroy(Object& object) {
   }
   if (object.parent_) object.parent_->detachChild(&object);
   object.parent_ = nullptr;
+  object.poseChanged();
   anyDestroyed_ = true;
 }
 

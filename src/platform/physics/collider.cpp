@@ -14,15 +14,22 @@ Collider::~Collider() {
 
 Bounds Collider::worldBounds() const {
   const Object& o = object();
+  const Vec3 localHalf = localHalfExtents();
+  BoundsCache& cache = boundsCache_;
+  if (cache.poseSerial == o.poseSerial() && cache.center == center &&
+      cache.halfExtents == localHalf)
+    return cache.bounds;
   const Quat rotation = o.rotation();
   const Vec3 scale = o.lossyScale();
-  const Vec3 half = glm::abs(scale * localHalfExtents());
+  const Vec3 half = glm::abs(scale * localHalf);
   // Each local axis, turned into the world, widens the box by its share of every world axis.
   const glm::mat3 turn = glm::mat3_cast(rotation);
   Vec3 extent(0);
   for (int axis = 0; axis < 3; ++axis)
     extent += glm::abs(turn[axis]) * half[axis];
-  return Bounds::around(o.position() + rotation * (scale * center), extent);
+  cache = {o.poseSerial(), center, localHalf,
+           Bounds::around(o.position() + rotation * (scale * center), extent)};
+  return cache.bounds;
 }
 
 void Collider::onEnable() {

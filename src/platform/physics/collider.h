@@ -28,6 +28,7 @@ class Collider : public Component {
   Vec3 center{0};  // the shape's centre in the object's local space
   bool isTrigger = false;
 
+  // Kept from the last call while the object's pose, `center` and the shape's size stay the same.
   Bounds worldBounds() const;
 
   // Engine use: a new number each time the collider joins physics, 0 while it is out. Contacts
@@ -46,6 +47,15 @@ class Collider : public Component {
 
   Physics* physics_ = nullptr;  // where it is registered
   uint64_t registration_ = 0;
+
+  // What worldBounds last computed, and from what.
+  struct BoundsCache {
+    uint64_t poseSerial = 0;  // no object has serial 0
+    Vec3 center{0};
+    Vec3 halfExtents{0};
+    Bounds bounds;
+  };
+  mutable BoundsCache boundsCache_;
 };
 
 }  // namespace plat

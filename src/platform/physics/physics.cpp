@@ -24,10 +24,10 @@ void Physics::findSolids(const Bounds& region, const Object& mover,
   out.clear();
   for (const Collider* c : colliders_) {
     if (c->isTrigger) continue;
-    const Object& o = c->object();
-    if (&o == &mover || mover.isAncestorOf(o)) continue;
     const Bounds bounds = c->worldBounds();
-    if (bounds.overlaps(region)) out.push_back(bounds);
+    if (!bounds.overlaps(region)) continue;
+    const Object& o = c->object();
+    if (&o != &mover && !mover.isAncestorOf(o)) out.push_back(bounds);
   }
 }
 

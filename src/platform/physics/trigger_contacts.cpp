@@ -15,6 +15,7 @@ bool listens(const Component& c) {
 }
 
 bool hasListener(const Object& o) {
+  if ((o.componentHooks() & kHookTrigger) == 0) return false;
   return std::any_of(o.components().begin(), o.components().end(),
                      [](const auto& c) { return listens(*c); });
 }

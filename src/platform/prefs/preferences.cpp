@@ -292,6 +292,7 @@ void Preferences::save() {
   }
   onDisk_ = text;
   dirty_ = false;
+  persistWrittenFiles();
   if (!backupSaved) {
     log().warning("saved preferences to " + quoted(file_) +
                   " but could not keep the previous copy: " + backupError);

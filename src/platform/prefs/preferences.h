@@ -20,7 +20,9 @@
 //
 // Saving: a failed write logs one warning and keeps every value in memory; save() then writes
 // again only after the next change (so that the engine's per-frame save() cannot flood the log),
-// and dirty() stays true until a write succeeds. Nothing here throws or crashes.
+// and dirty() stays true until a write succeeds. After each successful write the file is made to
+// outlast the program (persistWrittenFiles: in the browser, a copy to IndexedDB). Nothing here
+// throws or crashes.
 //
 // Strings are written as UTF-8; invalid UTF-8 bytes in a key or value are written as U+FFFD.
 

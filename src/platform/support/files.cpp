@@ -8,6 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace plat {
 
 namespace {
@@ -82,6 +86,19 @@ bool writeFileAtomic(const std::filesystem::path& path, std::string_view data, s
   if (dir >= 0) syncAndClose(dir);
   return true;
 }
+
+#ifdef __EMSCRIPTEN__
+// The page's script (platform/web/browser/user_data.js) does the copying.
+EM_JS(void, persistUserData, (), {
+  if (Module['persistUserData']) Module['persistUserData']();
+});
+
+void persistWrittenFiles() {
+  persistUserData();
+}
+#else
+void persistWrittenFiles() {}
+#endif
 
 LineFile::~LineFile() {
   close();

@@ -18,6 +18,11 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path, std::
 // parent folders. Returns false with a reason in *error.
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error);
 
+// Makes the files written so far outlast the program where the platform keeps them in memory: in
+// the browser the user's data folder lives in IndexedDB, and this starts copying it there (it
+// finishes in the background). Elsewhere a written file is on disk already: nothing to do.
+void persistWrittenFiles();
+
 // A file written line by line (the headless trace and input recordings).
 class LineFile {
  public:

@@ -75,6 +75,10 @@ bool Window::createWindow(const WindowSetup& setup, std::string& error) {
   return false;
 }
 
+double Window::time() const {
+  return glfwGetTime();
+}
+
 bool Window::shouldClose() const {
   return glfwWindowShouldClose(window_);
 }

@@ -1,18 +1,33 @@
 #pragma once
-// The desktop window (GLFW): a resizable window with an OpenGL ES 3.0 context, keys and the
-// mouse fed to the engine's input (the left button is the pointer, y growing upwards, in
-// framebuffer pixels), F11 switching fullscreen, and the requests the front answers: pause
-// (Escape, or the window losing focus) and mute (M).
+// The game's window: an OpenGL ES 3.0 context, keys and the pointer fed to the engine's input
+// (y growing upwards, in framebuffer pixels), F11 switching fullscreen, and the requests the
+// front answers: pause (Escape, or the window losing focus) and mute (M).
 //
-// Contexts are tried in this order: OpenGL ES 3.0 through the native context API (GLX on X11,
-// much faster than EGL under a virtual display), OpenGL ES 3.0 through EGL, desktop OpenGL 3.3.
+// On the desktop (window.cpp, GLFW) it is a resizable window whose left mouse button is the
+// pointer. Contexts are tried in this order: OpenGL ES 3.0 through the native context API (GLX on
+// X11, much faster than EGL under a virtual display), OpenGL ES 3.0 through EGL, desktop OpenGL
+// 3.3.
+//
+// In the browser (web/browser/browser_window.cpp) it is the page's canvas with a WebGL2 context,
+// its drawing buffer kept at the canvas's laid-out size times the device pixel ratio; a finger or
+// the mouse is the pointer (PagePointer), and the page going hidden asks for a pause. The first
+// touch asks for fullscreen, and any first gesture lets the sound start.
 
 #include <functional>
 #include <string>
 
 #include "platform/input/input.h"
 
+#ifdef __EMSCRIPTEN__
+#include <optional>
+
+#include <emscripten/html5.h>
+
+#include "platform/web/canvas_geometry.h"
+#include "platform/web/page_pointer.h"
+#else
 struct GLFWwindow;
+#endif
 
 namespace plat {
 
@@ -32,6 +47,8 @@ class Window {
   // Opens the window, feeding `input`. False with the reason in `error` (no display, no context).
   bool open(const WindowSetup& setup, Input& input, std::string& error);
 
+  // Seconds since some fixed moment before the window opened, from a steady clock.
+  double time() const;
   bool shouldClose() const;
   void pollEvents();
   void swapBuffers();
@@ -47,6 +64,22 @@ class Window {
   std::function<void()> onMuteToggle;
 
  private:
+#ifdef __EMSCRIPTEN__
+  static EM_BOOL keyEvent(int type, const EmscriptenKeyboardEvent* event, void* self);
+  static EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* self);
+  static EM_BOOL touchEvent(int type, const EmscriptenTouchEvent* event, void* self);
+  static EM_BOOL visibilityEvent(int type, const EmscriptenVisibilityChangeEvent* event,
+                                 void* self);
+  void listen();
+  // Keeps the drawing buffer at the canvas's laid-out size times the device pixel ratio.
+  void fitCanvas();
+
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+  CanvasGeometry canvas_;
+  std::optional<PagePointer> pointer_;
+  bool touched_ = false;  // a finger has lifted from the canvas once (fullscreen was asked for)
+  int framesShown_ = 0;
+#else
   static Window& of(GLFWwindow* window);
   static void keyEvent(GLFWwindow* window, int key, int scancode, int action, int mods);
   static void buttonEvent(GLFWwindow* window, int button, int action, int mods);
@@ -57,12 +90,13 @@ class Window {
   Vec2 toPointer(double x, double y) const;
 
   GLFWwindow* window_ = nullptr;
-  Input* input_ = nullptr;
-  bool desktopGl_ = false;
-  std::string contextName_;
   Vec2 pointer_{0, 0};
   bool pointerDown_ = false;
   int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
+#endif
+  Input* input_ = nullptr;
+  bool desktopGl_ = false;
+  std::string contextName_;
 };
 
 }  // namespace plat

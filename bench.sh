@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the benchmark programs of bench/ in Release (build-bench/),
+# runs them and prints one table of every measure beside its target:
+#
+#   simulation   microseconds per headless game frame while the built-in player plays, beside an
+#                empty engine frame holding as many objects; instructions per frame (callgrind)
+#   allocations  heap allocations per steady frame of a run
+#   drawing      milliseconds per frame at 1280 x 720 under xvfb-run, draw calls, clear and swap
+#   start-up     process start to the first frame and to the title screen (under xvfb-run)
+#   memory       peak resident memory of a ten-minute headless bot run
+#   endurance    the soak test over one hour of game time (./test.sh runs five minutes)
+#
+# Wall-clock numbers depend on what else the machine runs: the table starts with its load. The
+# results stay in build-bench/bench-results/. Exits non-zero when a program fails to run; a missed
+# target is shown in the table, not in the exit code.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if [[ $# -gt 0 ]]; then
+  echo "usage: $0" >&2
+  exit 2
+fi
+
+tools/install-deps.sh build test window bench
+tools/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DTR_BUILD_TESTS=ON -DTR_BUILD_BENCH=ON \
+  -DTR_SANITIZE=OFF
+
+bin=build-bench/bench
+results=build-bench/bench-results
+rm -rf "$results"
+mkdir -p "$results"
+failed=0
+display=(xvfb-run -a -s "-screen 0 1280x720x24")
+export ALSOFT_DRIVERS=null
+
+{
+  echo "machine $(nproc) CPUs, $(free -m | awk '/^Mem:/ {print $2}') MB memory"
+  echo "load_average_at_start $(cut -d' ' -f1-3 /proc/loadavg)"
+} >"$results/machine.txt"
+
+run() {
+  local name=$1
+  shift
+  echo "=== bench.sh: $name" >&2
+  if ! "$@"; then
+    echo "bench.sh: $name failed" >&2
+    failed=1
+  fi
+}
+
+json() { echo "--benchmark_out=$results/$1.json" --benchmark_out_format=json; }
+
+# shellcheck disable=SC2046  # json prints two words on purpose
+run simulation "$bin/tr_simulation_bench" $(json simulation)
+
+# Instructions per measured frame: callgrind counts them the same on a busy machine.
+instructions_per_frame() {
+  local filter=$1 out
+  out=$(mktemp)
+  valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=*$2*" \
+    --callgrind-out-file="$out" "$bin/tr_simulation_bench" --benchmark_filter="$filter" \
+    >/dev/null 2>&1
+  awk '/^(summary|totals):/ {print int($2 / 7200); exit}' "$out"
+  rm -f "$out"
+}
+if command -v valgrind >/dev/null; then
+  echo "=== bench.sh: callgrind" >&2
+  {
+    echo "game $(instructions_per_frame BM_GameFrame measuredStep)"
+    echo "empty $(instructions_per_frame BM_EmptyFrame measuredEmptyStep)"
+  } >"$results/callgrind.txt"
+fi
+
+if [[ -x "$bin/tr_draw_bench" ]]; then
+  # shellcheck disable=SC2046
+  run drawing "${display[@]}" "$bin/tr_draw_bench" $(json draw)
+  # shellcheck disable=SC2046
+  run start-up "${display[@]}" "$bin/tr_startup_bench" $(json startup)
+fi
+
+# shellcheck disable=SC2046
+run memory "$bin/tr_memory_bench" $(json memory)
+
+echo "=== bench.sh: endurance (1 h of game time)" >&2
+soak_started=$SECONDS
+if TR_SOAK_SECONDS=3600 build-bench/tests/soak_tests >"$results/soak.log" 2>&1; then
+  verdict="passed in $((SECONDS - soak_started)) s"
+else
+  verdict="FAILED (see $results/soak.log)"
+  failed=1
+fi
+{
+  echo "result $verdict"
+  grep '^soak:' "$results/soak.log" || true
+} >"$results/soak.txt"
+
+echo "load_average_at_end $(cut -d' ' -f1-3 /proc/loadavg)" >>"$results/machine.txt"
+echo
+"$bin/tr_bench_table" "$results"
+exit "$failed"

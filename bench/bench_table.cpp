@@ -1,0 +1,184 @@
+// tr_bench_table RESULTS_DIR: prints the table of ./bench.sh from what the benchmark programs
+// left in RESULTS_DIR — Google Benchmark JSON (simulation, draw, startup, memory) and plain
+// "key value" lines (machine.txt, callgrind.txt, soak.txt) — each measure beside its target.
+// A missing file leaves its rows out with the reason.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Counters = std::map<std::string, double>;
+
+// The counters of each benchmark (by name up to the first '/') of a Google Benchmark JSON file.
+std::map<std::string, Counters> readBenchmarks(const fs::path& file) {
+  std::map<std::string, Counters> out;
+  std::ifstream in(file);
+  if (!in) return out;
+  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  if (json.is_discarded() || !json.contains("benchmarks")) return out;
+  for (const auto& b : json["benchmarks"]) {
+    if (b.contains("error_occurred") && b["error_occurred"].get<bool>()) continue;
+    const std::string name = b["name"].get<std::string>();
+    Counters& counters = out[name.substr(0, name.find('/'))];
+    for (const auto& [key, value] : b.items())
+      if (value.is_number()) counters[key] = value.get<double>();
+  }
+  return out;
+}
+
+std::string labelOf(const fs::path& file, const std::string& benchmark) {
+  std::ifstream in(file);
+  if (!in) return {};
+  const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+  if (json.is_discarded() || !json.contains("benchmarks")) return {};
+  for (const auto& b : json["benchmarks"])
+    if (b["name"].get<std::string>().rfind(benchmark, 0) == 0 && b.contains("label"))
+      return b["label"].get<std::string>();
+  return {};
+}
+
+// "key rest of line" pairs.
+std::map<std::string, std::string> readPairs(const fs::path& file) {
+  std::map<std::string, std::string> out;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) out[line.substr(0, space)] = line.substr(space + 1);
+  }
+  return out;
+}
+
+std::optional<double> counter(const std::map<std::string, Counters>& all, const std::string& b,
+                              const std::string& key) {
+  const auto it = all.find(b);
+  if (it == all.end()) return std::nullopt;
+  const auto c = it->second.find(key);
+  if (c == it->second.end()) return std::nullopt;
+  return c->second;
+}
+
+std::string fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+void row(const std::string& measure, const std::string& value, const std::string& target = "",
+         const std::string& verdict = "") {
+  std::printf("%-44s %-46s %-16s %s\n", measure.c_str(), value.c_str(), target.c_str(),
+              verdict.c_str());
+}
+
+const char* verdict(bool met) {
+  return met ? "met" : "MISSED";
+}
+
+void simulationRows(const fs::path& dir) {
+  const auto sim = readBenchmarks(dir / "simulation.json");
+  const auto game = counter(sim, "BM_GameFrame", "median_us");
+  const auto empty = counter(sim, "BM_EmptyFrame", "median_us");
+  if (!game || !empty) return row("simulation", "no results (tr_simulation_bench failed)");
+  const double gameP99 = *counter(sim, "BM_GameFrame", "p99_us");
+  row("simulation: game frame, headless --bot",
+      "median " + fixed(*game, 2) + " us, p99 " + fixed(gameP99, 2) + " us", "<= 10 us",
+      verdict(*game <= 10));
+  row("  empty engine frame, " + fixed(*counter(sim, "BM_EmptyFrame", "objects"), 0) + " objects",
+      "median " + fixed(*empty, 3) + " us, p99 " +
+          fixed(*counter(sim, "BM_EmptyFrame", "p99_us"), 3) + " us");
+  row("  ratio game / empty (medians)", fixed(*game / *empty, 0) + " x");
+  const auto cg = readPairs(dir / "callgrind.txt");
+  if (cg.count("game") && cg.count("empty"))
+    row("  instructions per frame (callgrind)",
+        cg.at("game") + " game, " + cg.at("empty") + " empty");
+
+  const auto plain = counter(sim, "BM_SteadyAllocations", "allocs_per_frame");
+  if (!plain) return;
+  const double most = *counter(sim, "BM_SteadyAllocations", "allocs_max");
+  const double frames = *counter(sim, "BM_SteadyAllocations", "frames");
+  const double effectFrames = *counter(sim, "BM_SteadyAllocations", "effect_frames");
+  row("heap allocations per steady frame",
+      "mean " + fixed(*plain, 4) + ", at most " + fixed(most, 0) + " in a frame", "0",
+      verdict(most == 0));
+  row("  frames (with collection effects)",
+      fixed(frames, 0) + " (" + fixed(effectFrames, 0) + ", " +
+          fixed(*counter(sim, "BM_SteadyAllocations", "allocs_per_effect_frame"), 1) +
+          " allocations each)");
+}
+
+void drawRows(const fs::path& dir) {
+  const auto draw = readBenchmarks(dir / "draw.json");
+  const auto median = counter(draw, "BM_DrawGameFrame", "median_ms");
+  if (!median) return row("drawing", "no results (no window front or no display)");
+  const double calls = *counter(draw, "BM_DrawGameFrame", "draw_calls_max");
+  row("drawing: game frame 1280 x 720, xvfb",
+      "median " + fixed(*median, 2) + " ms, p99 " +
+          fixed(*counter(draw, "BM_DrawGameFrame", "p99_ms"), 2) + " ms",
+      "<= 4 ms", verdict(*median <= 4));
+  row("  draw calls per frame",
+      "median " + fixed(*counter(draw, "BM_DrawGameFrame", "draw_calls_median"), 0) + ", at most " +
+          fixed(calls, 0),
+      "<= 150", verdict(calls <= 150));
+  if (const auto clear = counter(draw, "BM_ClearAndSwap", "median_ms"))
+    row("  clear and swap only", "median " + fixed(*clear, 2) + " ms, p99 " +
+                                     fixed(*counter(draw, "BM_ClearAndSwap", "p99_ms"), 2) + " ms");
+  row("  context", labelOf(dir / "draw.json", "BM_DrawGameFrame"));
+}
+
+void startupRows(const fs::path& dir) {
+  const auto start = readBenchmarks(dir / "startup.json");
+  const auto first = counter(start, "BM_StartUp", "first_frame_ms");
+  if (!first) return row("start-up", "no results (no window front or no display)");
+  row("start-up: process start to first frame",
+      "median " + fixed(*first, 0) + " ms, at most " +
+          fixed(*counter(start, "BM_StartUp", "first_frame_max_ms"), 0) + " ms (" +
+          fixed(*counter(start, "BM_StartUp", "starts"), 0) + " starts)",
+      "<= 400 ms", verdict(*first <= 400));
+  row("  to the title screen", "median " + fixed(*counter(start, "BM_StartUp", "title_ms"), 0) +
+                                   " ms (the splash waits 1 s for the world)");
+}
+
+void memoryRows(const fs::path& dir) {
+  const auto memory = readBenchmarks(dir / "memory.json");
+  const auto peak = counter(memory, "BM_PeakMemoryOfTenMinuteBotRun", "peak_rss_mb");
+  if (!peak) return row("peak memory", "no results (tr_memory_bench failed)");
+  row("peak resident memory, 10 min headless bot", fixed(*peak, 1) + " MB", "<= 80 MB",
+      verdict(*peak <= 80));
+}
+
+void soakRows(const fs::path& dir) {
+  const auto soak = readPairs(dir / "soak.txt");
+  if (!soak.count("result")) return row("endurance", "not run");
+  row("endurance: soak test, 1 h of game time", soak.at("result"), "all checks",
+      verdict(soak.at("result").rfind("passed", 0) == 0));
+  if (soak.count("soak:")) row("  " + soak.at("soak:").substr(0, soak.at("soak:").find(';')), "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: tr_bench_table RESULTS_DIR\n");
+    return 2;
+  }
+  const fs::path dir = argv[1];
+  const auto machine = readPairs(dir / "machine.txt");
+  for (const auto& [key, value] : machine)
+    std::printf("%s: %s\n", key.c_str(), value.c_str());
+  std::printf("\n");
+  row("measure", "value", "target", "");
+  simulationRows(dir);
+  drawRows(dir);
+  startupRows(dir);
+  memoryRows(dir);
+  soakRows(dir);
+  return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The built-in player's choice of what to press. It tries plans on the runner model against the
+// road ahead — stay in the lane, or change one or two lanes now or a little later, each with
+// jumps and rolls timed for the obstacles met on the way — and keeps the plan that goes longest
+// without a hit, then collects the most, then presses the fewest keys. Planning again every frame
+// lets it correct for what it could not see or predict.
+
+#include "app/road_view.h"
+#include "player/direction_input.h"
+
+namespace app {
+
+// The command the runner should read in the next frame; Null: press nothing now. Frames count
+// from now (1 is the next frame); a roll that is showing was commanded in frame `rollFrame` (0 or
+// earlier). `dt` is the frame time.
+tr::DirectionInput planNextCommand(const RoadView& road, int rollFrame, float dt);
+
+// How far ahead of a runner at `speed` the planner needs to see the road.
+float planningReach(float speed);
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#include "app/input_feed.h"
+
+#include "app/script_input.h"
+
+namespace app {
+
+InputFeed::InputFeed(const Options& options) {
+  if (options.inputFile) script_.emplace(loadInputScript(*options.inputFile));
+  if (options.bot) bot_.emplace();
+}
+
+bool InputFeed::startRecording(const Options& options, plat::Engine& engine, std::string* error) {
+  if (!options.recordFile) return true;
+  auto recorder = std::make_unique<InputRecorder>();
+  if (!recorder->open(options, engine.prefs().serialize(), error)) {
+    *error = "--record " + options.recordFile->string() + ": " + *error;
+    return false;
+  }
+  recorder_ = std::move(recorder);
+  return true;
+}
+
+void InputFeed::beforeStep(plat::Engine& engine, int64_t frame) {
+  if (script_)
+    for (const ScriptLine& line : script_->linesAt(frame))
+      apply(engine, frame, line.input);
+  if (bot_)
+    for (const ScriptInput& input : bot_->nextInputs(engine))
+      apply(engine, frame, input);
+}
+
+void InputFeed::afterStep(plat::Engine& engine, int64_t frame) {
+  if (recorder_) recorder_->capture(frame, engine.input(), engine.screen());
+}
+
+void InputFeed::noteUnreplayable(int64_t frame, const std::string& what) {
+  if (recorder_) recorder_->noteUnreplayable(frame, what);
+}
+
+void InputFeed::finish(int64_t frames) {
+  if (recorder_) recorder_->finish(frames);
+}
+
+void InputFeed::apply(plat::Engine& engine, int64_t frame, const ScriptInput& input) {
+  applyScriptInput(engine, input);
+  if (recorder_) recorder_->noteApplied(frame, input);
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// The inputs of a session, frame by frame, as both fronts feed them: the lines of the input script
+// (--input), the built-in player's presses and clicks (--bot), and the recording of everything the
+// game read (--record).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/bot_player.h"
+#include "app/cli.h"
+#include "app/input_recorder.h"
+#include "app/input_script.h"
+#include "platform/core/engine.h"
+
+namespace app {
+
+class InputFeed {
+ public:
+  // Loads the script the options name (throws ScriptError) and readies the built-in player.
+  explicit InputFeed(const Options& options);
+
+  // Starts the recording the options ask for, with the engine's preferences as they are now;
+  // false with the reason in *error. Without --record it does nothing.
+  bool startRecording(const Options& options, plat::Engine& engine, std::string* error);
+  bool recording() const { return recorder_ != nullptr; }
+
+  // Applies the inputs of `frame` to the engine: the script's, then the built-in player's.
+  void beforeStep(plat::Engine& engine, int64_t frame);
+  // Records what `frame` read.
+  void afterStep(plat::Engine& engine, int64_t frame);
+  // The front changed the game before `frame` on its own (see InputRecorder::noteUnreplayable).
+  void noteUnreplayable(int64_t frame, const std::string& what);
+  // Closes the recording after `frames` frames.
+  void finish(int64_t frames);
+
+ private:
+  void apply(plat::Engine& engine, int64_t frame, const ScriptInput& input);
+
+  std::optional<ScriptPlayer> script_;
+  std::optional<BotPlayer> bot_;
+  std::unique_ptr<InputRecorder> recorder_;
+};
+
+}  // namespace app

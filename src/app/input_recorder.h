@@ -1,0 +1,62 @@
+#pragma once
+// `--record FILE`: saves the inputs of a session as an input script that `--input` replays to the
+// same run. Keys and the pointer are taken, frame by frame, from what the engine's input state
+// latched for that frame (so a window session records exactly what the game read); interface
+// clicks and ad outcomes that a front applies without passing through that state are noted as
+// they are applied. The recording also keeps, beside FILE, the preferences the session started
+// with (FILE.prefs), since the game's path depends on them.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/cli.h"
+#include "app/input_script.h"
+#include "platform/core/engine.h"
+#include "platform/support/files.h"
+
+namespace app {
+
+// The script inputs that make a replay's input state latch what a live one latched, frame after
+// frame. A, D, W and S stay themselves; any other key becomes "any", pressed and released in the
+// same frame (the game reads other keys only as "a key went down").
+class InputChanges {
+ public:
+  std::vector<ScriptInput> read(const plat::Input& input);
+
+ private:
+  std::array<bool, 4> held_{};  // A, D, W, S as the replay holds them
+  bool pointerHeld_ = false;
+  plat::Vec2 pointer_{0, 0};
+};
+
+class InputRecorder {
+ public:
+  // Creates `options.recordFile` with a header, and FILE.prefs with `preferences` (the store's
+  // contents as the session starts); false with the reason in *error.
+  bool open(const Options& options, const std::string& preferences, std::string* error);
+
+  // An input the front applies before `frame`. Keys and the pointer are left to capture().
+  void noteApplied(int64_t frame, const ScriptInput& input);
+  // After `frame` ran: its keys and pointer, and the screen size when it changed.
+  void capture(int64_t frame, const plat::Input& input, const plat::ScreenSize& screen);
+  // Something before `frame` that may change the game without passing through a script's inputs
+  // (the window's pause on Escape or loss of focus), which a replay cannot repeat. Noted in the
+  // file, and told once on standard error.
+  void noteUnreplayable(int64_t frame, const std::string& what);
+  // Ends the file with the number of frames and the command line that replays it.
+  void finish(int64_t frames);
+
+ private:
+  void write(int64_t frame, const ScriptInput& input);
+
+  plat::LineFile file_;
+  Options options_;
+  InputChanges changes_;
+  plat::ScreenSize screen_;  // the size replays run at until the file says otherwise
+  bool toldUnreplayable_ = false;
+};
+
+}  // namespace app

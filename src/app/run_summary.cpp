@@ -1,0 +1,51 @@
+#include "app/run_summary.h"
+
+#include <cstdio>
+
+#include "run/game_attribute.h"
+
+namespace app {
+
+namespace {
+
+long long scoreOf(float distance, float coin) {
+  return static_cast<long long>(distance) + 10 * static_cast<long long>(coin);
+}
+
+}  // namespace
+
+void RunSummary::observe() {
+  const tr::GameAttribute* run = tr::GameAttribute::gameAttribute.get();
+  if (!run) return;
+  if (run->distance < current_.distance || run->coin < current_.coin) endRun();
+  current_ = {run->distance, run->coin};
+  runStarted_ = runStarted_ || run->isPlaying;
+  if (life_ > 0 && run->life <= 0) ++deaths_;
+  if (run->revivalCount > revivalCount_) revivals_ += run->revivalCount - revivalCount_;
+  life_ = run->life;
+  revivalCount_ = run->revivalCount;
+}
+
+void RunSummary::endRun() {
+  if (runStarted_) {
+    ++endedRuns_;
+    distance_ += current_.distance;
+    coins_ += static_cast<long long>(current_.coin);
+    score_ += scoreOf(current_.distance, current_.coin);
+  }
+  runStarted_ = false;
+}
+
+std::string RunSummary::text() const {
+  const bool counted = runStarted_;
+  const double distance = distance_ + (counted ? current_.distance : 0);
+  const long long coins = coins_ + (counted ? static_cast<long long>(current_.coin) : 0);
+  const long long score = score_ + (counted ? scoreOf(current_.distance, current_.coin) : 0);
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "distance %.1f, coins %lld, score %lld, deaths %d, revivals %d, runs %d", distance,
+                coins, score, deaths_, revivals_, endedRuns_ + (counted ? 1 : 0));
+  return line;
+}
+
+}  // namespace app

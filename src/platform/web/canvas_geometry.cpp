@@ -1,0 +1,30 @@
+#include "platform/web/canvas_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plat {
+
+namespace {
+
+int devicePixels(double css, double ratio) {
+  const double pixels = std::round(css * ratio);
+  return pixels >= 1 ? static_cast<int>(std::min(pixels, 1e6)) : 1;
+}
+
+}  // namespace
+
+CanvasGeometry CanvasGeometry::fit(double cssWidth, double cssHeight, double devicePixelRatio) {
+  const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;  // also catches NaN
+  const double width = cssWidth > 0 ? cssWidth : 1;
+  const double height = cssHeight > 0 ? cssHeight : 1;
+  return {width, height, devicePixels(width, ratio), devicePixels(height, ratio)};
+}
+
+Vec2 CanvasGeometry::toPointer(double cssX, double cssY) const {
+  const double sx = pixelWidth / cssWidth;
+  const double sy = pixelHeight / cssHeight;
+  return {static_cast<float>(cssX * sx), static_cast<float>(pixelHeight - cssY * sy)};
+}
+
+}  // namespace plat

@@ -1,0 +1,142 @@
+// The built-in player's planner on roads laid out by hand: what it presses now, for the shapes
+// the shipped patterns are made of.
+#include "app/bot_planner.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+using tr::DirectionInput;
+using tr::Position;
+using tr::TypeItem;
+
+constexpr float kDt = 1.0f / 60;
+constexpr float kLeft = -1.8f, kMiddle = 0, kRight = 1.8f;
+
+// The boxes of the shipped item templates (centre height and size), placed at (x, 0, z).
+RoadItem item(TypeItem type, float x, float z, float velocityZ = 0) {
+  plat::Vec3 centre{0, 0.4f, 0}, size{1.4f, 0.8f, 0.8f};  // plain and moving obstacles
+  if (type == TypeItem::Obstacle_Roll) centre.y = 1.5f, size = {1.4f, 1.0f, 0.6f};
+  if (type == TypeItem::Coin) centre.y = 0.5f, size = {0.6f, 0.6f, 0.3f};
+  if (type >= TypeItem::ItemJump && type <= TypeItem::ItemMultiply)
+    centre.y = 0.6f, size = {0.8f, 0.8f, 0.8f};
+  const plat::Vec3 at = plat::Vec3(x, 0, z) + centre;
+  return {type, {at - size / 2.0f, at + size / 2.0f}, velocityZ};
+}
+
+// A runner of the shipped template at the start speed, on the ground at z = 0.
+RoadView road(Position lane = Position::Middle) {
+  RoadView view;
+  RunnerState& r = view.runner;
+  r.position = {lane == Position::Left ? kLeft : (lane == Position::Right ? kRight : kMiddle), 0,
+                0};
+  r.trigger = {{-0.25f, 0, -0.25f}, {0.25f, 1.5f, 0.25f}};
+  r.lane = lane;
+  r.speed = 5;
+  r.gravity = 30;
+  r.jumpValue = 11;
+  return view;
+}
+
+void addAcrossTheRoad(RoadView& view, TypeItem type, float z) {
+  for (float x : {kLeft, kMiddle, kRight})
+    view.items.push_back(item(type, x, z));
+}
+
+void addLine(RoadView& view, TypeItem type, float x, float fromZ, float toZ) {
+  for (float z = fromZ; z <= toZ; z += 1)
+    view.items.push_back(item(type, x, z));
+}
+
+DirectionInput plan(const RoadView& view) {
+  return planNextCommand(view, 0, kDt);
+}
+
+struct Case {
+  std::string what;
+  RoadView view;
+  DirectionInput expected;
+};
+
+TEST(BotPlanner, PressesWhatTheRoadAheadNeedsNow) {
+  std::vector<Case> cases;
+  cases.push_back({"an empty road: nothing", road(), DirectionInput::Null});
+  {
+    RoadView v = road();
+    addLine(v, TypeItem::Coin, kLeft, 2, 9);
+    cases.push_back({"coins in the left lane: go for them", v, DirectionInput::Left});
+  }
+  {
+    RoadView v = road(Position::Left);
+    addLine(v, TypeItem::Coin, kRight, 5, 12);
+    cases.push_back({"coins two lanes away: start across", v, DirectionInput::Right});
+  }
+  {
+    RoadView v = road();
+    addAcrossTheRoad(v, TypeItem::Obstacle, 1.9f);
+    cases.push_back({"a wall of obstacles just ahead: jump now", v, DirectionInput::Up});
+  }
+  {
+    RoadView v = road();
+    addAcrossTheRoad(v, TypeItem::Obstacle, 5);
+    cases.push_back({"the same wall further on: not yet", v, DirectionInput::Null});
+  }
+  {
+    RoadView v = road();
+    addAcrossTheRoad(v, TypeItem::Obstacle_Roll, 1.6f);
+    cases.push_back({"roll obstacles just ahead: roll now", v, DirectionInput::Down});
+  }
+  {
+    RoadView v = road();
+    addAcrossTheRoad(v, TypeItem::Obstacle_Roll, 4);
+    cases.push_back({"roll obstacles further on: not yet", v, DirectionInput::Null});
+  }
+  {
+    RoadView v = road();
+    v.items.push_back(item(TypeItem::Obstacle, kMiddle, 1.9f));
+    v.items.push_back(item(TypeItem::Obstacle, kLeft, 1.9f));
+    addLine(v, TypeItem::Coin, kRight, 1, 8);
+    cases.push_back(
+        {"an obstacle ahead and coins beside it: take the coins", v, DirectionInput::Right});
+  }
+  {
+    RoadView v = road();
+    v.items.push_back(item(TypeItem::Moving_Obstacle, kMiddle, 9, -5));
+    v.items.push_back(item(TypeItem::Obstacle_Roll, kMiddle, 4));
+    v.items.push_back(item(TypeItem::Obstacle, kLeft, 6));
+    cases.push_back({"a moving obstacle behind a roll obstacle: leave the lane for the free one", v,
+                     DirectionInput::Right});
+  }
+  {
+    RoadView v = road();
+    addAcrossTheRoad(v, TypeItem::Obstacle, 1.9f);
+    v.runner.sprintLeft = 3;
+    cases.push_back({"sprinting: obstacles are swept away", v, DirectionInput::Null});
+  }
+  {
+    RoadView v = road();
+    v.items.push_back(item(TypeItem::ItemMagnet, kRight, 4));
+    cases.push_back({"a power-up in the right lane: fetch it", v, DirectionInput::Right});
+  }
+  for (const Case& c : cases)
+    EXPECT_EQ(plan(c.view), c.expected) << c.what;
+}
+
+TEST(BotPlanner, AnArmedSecondJumpIsUsedInTheAirWhenTheLandingWouldHit) {
+  RoadView v = road();
+  v.runner.grounded = false;
+  v.runner.position.y = 0.9f;
+  v.runner.velocityY = -6;  // coming down
+  v.runner.secondJumpArmed = true;
+  addAcrossTheRoad(v, TypeItem::Obstacle, 1.2f);
+  EXPECT_EQ(plan(v), DirectionInput::Up);
+  v.runner.secondJumpArmed = false;
+  EXPECT_NE(plan(v), DirectionInput::Up);  // a press in the air would do nothing
+}
+
+}  // namespace
+}  // namespace app
