@@ -170,9 +170,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path dir = argv[1];
-  const auto machine = readPairs(dir / "machine.txt");
-  for (const auto& [key, value] : machine)
-    std::printf("%s: %s\n", key.c_str(), value.c_str());
+  std::ifstream machine(dir / "machine.txt");
+  for (std::string line; std::getline(machine, line);) {
+    const size_t space = line.find(' ');
+    if (space != std::string::npos) line.replace(space, 1, ": ");
+    std::printf("%s\n", line.c_str());
+  }
   std::printf("\n");
   row("measure", "value", "target", "");
   simulationRows(dir);

@@ -144,7 +144,8 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
     if (!pause) return;
     const bool wasPaused = runPaused();
     pause(engine);
-    if (runPaused() != wasPaused) inputs->noteUnreplayable(frame, "a pause by Escape or loss of focus");
+    if (runPaused() != wasPaused)
+      inputs->noteUnreplayable(frame, "a pause by Escape or loss of focus");
   };
   renderer.emplace(plat::gl::RendererSetup{window.desktopGl(),
                                            std::filesystem::path(TR_ASSETS_DIR) / kFontFile,

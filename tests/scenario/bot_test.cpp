@@ -43,28 +43,34 @@ constexpr int kMostDeathsInThreeMinutes = 1;
 // 30 seconds at the start speed make 150 units of distance; coins only add to the score.
 constexpr long long kLeastScorePerHalfMinute = 100;
 
-TEST(Bot, SurvivesThreeMinutesOfTheShippedRoadAndKeepsScoring) {
-  for (int seed : {1, 2, 3}) {
-    const BotRun run =
-        runBot("--seconds 180 --seed " + std::to_string(seed) + " --data " + shippedData(),
-               "bot-" + std::to_string(seed));
-    ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
-    const Trace& trace = run.trace;
-    const int start = firstFrame(trace, [](const Json& f) { return f["runner"].is_object(); });
-    ASSERT_GE(start, 0) << "seed " << seed << ": the bot never got past the title";
-    const std::vector<int> deaths = deathFrames(trace);
-    EXPECT_LE(static_cast<int>(deaths.size()), kMostDeathsInThreeMinutes) << "seed " << seed;
-    for (int from = start; from + 30 * kFramesPerSecond < static_cast<int>(trace.size());
-         from += 30 * kFramesPerSecond) {
-      const int to = from + 30 * kFramesPerSecond;
-      EXPECT_GE(scoreOf(trace[to]) - scoreOf(trace[from]), kLeastScorePerHalfMinute)
-          << "seed " << seed << ", frames " << from << " to " << to;
-    }
-    EXPECT_NE(run.result.output.find(", deaths " + std::to_string(deaths.size()) + ","),
-              std::string::npos)
-        << run.result.output;
+// One seed per test, so that CTest runs them side by side.
+class BotOnTheShippedRoad : public testing::TestWithParam<int> {};
+
+TEST_P(BotOnTheShippedRoad, SurvivesThreeMinutesAndKeepsScoring) {
+  const int seed = GetParam();
+  const BotRun run = runBot(
+      "--seconds 180 --seed " + std::to_string(seed) + " --data " + shippedData(), "bot-run");
+  ASSERT_EQ(run.result.exitCode, 0) << run.result.output;
+  const Trace& trace = run.trace;
+  const int start = firstFrame(trace, [](const Json& f) { return f["runner"].is_object(); });
+  ASSERT_GE(start, 0) << "the bot never got past the title";
+  const std::vector<int> deaths = deathFrames(trace);
+  EXPECT_LE(static_cast<int>(deaths.size()), kMostDeathsInThreeMinutes);
+  for (int from = start; from + 30 * kFramesPerSecond < static_cast<int>(trace.size());
+       from += 30 * kFramesPerSecond) {
+    const int to = from + 30 * kFramesPerSecond;
+    EXPECT_GE(scoreOf(trace[to]) - scoreOf(trace[from]), kLeastScorePerHalfMinute)
+        << "frames " << from << " to " << to;
   }
+  EXPECT_NE(run.result.output.find(", deaths " + std::to_string(deaths.size()) + ","),
+            std::string::npos)
+      << run.result.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BotOnTheShippedRoad, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Seed" + std::to_string(info.param);
+                         });
 
 TEST(Bot, RevivesByVideoAndStartsANewRunAfterTheResult) {
   // Obstacles on every slot of the three lanes from slot 20 to slot 5: no jump clears them.
