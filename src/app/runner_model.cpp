@@ -3,25 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/math.h"
+#include "player/motor_tuning.h"
+
 namespace app {
 
 namespace {
 
-constexpr float kLaneX = 1.8f;
-constexpr float kMiddleTolerance = 0.05f;
-constexpr float kLaneSpeed = 6;
-constexpr float kSteerRate = 500;
-constexpr float kSettleRate = 6;
-constexpr float kSecondJumpFactor = 1.15f;
-constexpr float kQuickGroundFactor = -3;
+using namespace tr::motor;
+using plat::lerp;
+
 constexpr float kRoadTop = 0;
 // The roll lets roll obstacles pass from the frame after the command for as long as its clip
 // shows (0.57 s for the shipped clip); the prediction counts on a little less.
 constexpr float kRollSeconds = 0.5f;
-
-float lerp(float a, float b, float t) {
-  return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
-}
 
 // The lateral velocity that takes the runner at `x` toward `heading`; 0 once it is there.
 float steeringVelocity(tr::Position heading, float x) {

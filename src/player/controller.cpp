@@ -3,6 +3,7 @@
 #include "hud/play_gui_manager.h"
 #include "items/item.h"
 #include "platform/core/engine.h"
+#include "player/motor_tuning.h"
 #include "presentation/animation_manager.h"
 #include "presentation/sound_manager.h"
 #include "run/game_attribute.h"
@@ -12,15 +13,10 @@ namespace tr {
 
 namespace {
 
-constexpr float kLaneX = 1.8f;
-constexpr float kMiddleTolerance = 0.05f;
-constexpr float kLaneSpeed = 6;
-constexpr float kSteerRate = 500;
-constexpr float kSettleRate = 6;
+using namespace motor;
+
 constexpr float kResetZ = -5;
 constexpr float kDeathWait = 2;
-constexpr float kSecondJumpFactor = 1.15f;
-constexpr float kQuickGroundFactor = -3;
 
 float dt() {
   return plat::engine().time().deltaTime();
