@@ -1,6 +1,7 @@
 #include "platform/core/object.h"
 
 #include <cmath>
+#include <deque>
 
 #include "platform/core/scene.h"
 #include "platform/support/log.h"
@@ -9,7 +10,9 @@ namespace plat {
 
 namespace {
 
-bool isIdentity(const Quat& q) { return std::abs(std::abs(q.w) - 1.0f) < 1e-7f; }
+bool isIdentity(const Quat& q) {
+  return std::abs(std::abs(q.w) - 1.0f) < 1e-7f;
+}
 
 // Pose serials are unique across all objects, so a cache never mistakes one object's for another's.
 uint64_t lastPoseSerial = 0;
@@ -27,40 +30,63 @@ void Object::setActive(bool active) {
   refreshActivation();
 }
 
+namespace {
+
+// Scratch lists of refreshActivation, one pair per nesting level (a hook may activate or
+// deactivate other objects), kept so that switching objects on and off allocates nothing once
+// warm. A deque keeps the outer levels' lists in place while a deeper level is added.
+struct ActivationScratch {
+  std::vector<Object*> subtree;
+  std::vector<Handle<Component>> affected;
+};
+std::deque<ActivationScratch> activationScratch;
+size_t activationDepth = 0;
+
+}  // namespace
+
 void Object::refreshActivation() {
   const bool wanted = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (wanted == activeInHierarchy_) return;
+  if (activationScratch.size() <= activationDepth) activationScratch.emplace_back();
+  ActivationScratch& scratch = activationScratch[activationDepth++];
   // Update the whole subtree's state first, so that every hook sees a consistent hierarchy.
-  std::vector<Object*> subtree;
   visitTree(true, [&](const Object& o) {
-    subtree.push_back(const_cast<Object*>(&o));
+    scratch.subtree.push_back(const_cast<Object*>(&o));
     return true;
   });
-  for (Object* o : subtree)
+  for (Object* o : scratch.subtree)
     o->activeInHierarchy_ = o->activeSelf_ && (!o->parent_ || o->parent_->activeInHierarchy_);
-  std::vector<Handle<Component>> affected;
-  for (Object* o : subtree)
-    for (const auto& c : o->components_) affected.emplace_back(c.get());
-  for (auto& c : affected)
+  for (Object* o : scratch.subtree)
+    for (const auto& c : o->components_)
+      scratch.affected.emplace_back(c.get());
+  scratch.subtree.clear();
+  for (auto& c : scratch.affected)
     if (c) scene_->refresh(*c);
+  scratch.affected.clear();
+  --activationDepth;
 }
 
 void Object::refreshActivationCache() {
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-  for (Object* child : children_) child->refreshActivationCache();
+  for (Object* child : children_)
+    child->refreshActivationCache();
 }
 
 bool Object::keepAcrossLoads() const {
   const Object* top = this;
-  while (top->parent_) top = top->parent_;
+  while (top->parent_)
+    top = top->parent_;
   return top->keepAcrossLoads_;
 }
 
-void Object::setKeepAcrossLoads() { root()->keepAcrossLoads_ = true; }
+void Object::setKeepAcrossLoads() {
+  root()->keepAcrossLoads_ = true;
+}
 
 Object* Object::root() {
   Object* top = this;
-  while (top->parent_) top = top->parent_;
+  while (top->parent_)
+    top = top->parent_;
   return top;
 }
 
@@ -125,7 +151,9 @@ void Object::poseChanged() {
     child->poseChanged();
 }
 
-Vec3 Object::position() const { return worldPose().position; }
+Vec3 Object::position() const {
+  return worldPose().position;
+}
 
 void Object::setPosition(Vec3 world) {
   if (!parent_) {
@@ -137,7 +165,9 @@ void Object::setPosition(Vec3 world) {
   poseChanged();
 }
 
-Quat Object::rotation() const { return worldPose().rotation; }
+Quat Object::rotation() const {
+  return worldPose().rotation;
+}
 
 Vec3 Object::eulerAngles() const {
   if (!parent_ || isIdentity(parent_->rotation())) return localEuler_;
@@ -159,7 +189,9 @@ void Object::setLocalEulerAngles(Vec3 degrees) {
   poseChanged();
 }
 
-Vec3 Object::lossyScale() const { return worldPose().scale; }
+Vec3 Object::lossyScale() const {
+  return worldPose().scale;
+}
 
 Vec3 Object::transformPoint(Vec3 local) const {
   const Pose p = worldPose();
