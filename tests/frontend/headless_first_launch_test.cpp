@@ -55,7 +55,9 @@ TEST(HeadlessFirstLaunch, SplashTitleShopPurchaseBackAndPlay) {
       bought = bought || (event.contains("log") && event["log"] == "Buy : 1 : True");
     }
     // The frame's screen is the last one loaded.
-    if (!screens.empty()) EXPECT_EQ(frame["screen"], screens.back()) << frame["frame"];
+    if (!screens.empty()) {
+      EXPECT_EQ(frame["screen"], screens.back()) << frame["frame"];
+    }
   }
   EXPECT_EQ(frames, 240);
   ASSERT_EQ(screens, (std::vector<std::string>{"Splash", "Title", "Shop", "Title", "Game"}));

@@ -86,7 +86,9 @@ TEST(ShippedFront, TheShopTitleAndRunDirectorListTheCharactersAlike) {
   std::set<const plat::Object*> models;
   for (size_t i = 0; i < shop.players.size(); ++i) {
     SCOPED_TRACE(i);
-    if (i > 0) EXPECT_GT(shop.players[i].price, shop.players[i - 1].price);
+    if (i > 0) {
+      EXPECT_GT(shop.players[i].price, shop.players[i - 1].price);
+    }
     ASSERT_TRUE(shop.players[i].player);
     EXPECT_EQ(shop.players[i].player->parent(), &shop.object()) << "models ride on the shop node";
     models.insert(shop.players[i].player.get());

@@ -118,8 +118,9 @@ TEST_F(StartupBuild, LoadingCompleteComesOneSecondAfterTheLastTile) {
   const double lastTile = engine.time().time();
   for (int i = 0; i < 200 && !generator.loadingComplete; ++i) {
     step();
-    if (engine.time().time() < lastTile + 1 - 1e-6)
+    if (engine.time().time() < lastTile + 1 - 1e-6) {
       EXPECT_FALSE(generator.loadingComplete) << engine.time().time() - lastTile;
+    }
   }
   EXPECT_TRUE(generator.loadingComplete);
   // The wait begins in the frame after the last tile.
