@@ -5,7 +5,8 @@
 #   sanitizers  Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
 #               then all tests
 #   web         the engine and game libraries compiled by emscripten in build-web/, to keep
-#               them portable to the browser
+#               them portable to the browser (left out when the browser step runs: its build
+#               compiles the same code)
 #   fuzz        the fuzz targets built with clang and libFuzzer in build-fuzz/, each run once over
 #               its seed corpus in fuzz/corpus/ (./fuzz.sh --replay; ./fuzz.sh SECONDS fuzzes)
 #   browser     the web build (./web.sh, build-webapp/) played on an emulated phone in Chromium
@@ -83,11 +84,14 @@ if [[ $quick -eq 1 ]]; then
     "SKIP  fuzz corpus replay (--quick)" "SKIP  web build and phone test in Chromium (--quick)")
 else
   run_step sanitizers "sanitizer build and tests (build-asan/)"
-  run_step web "web portability check (build-web/)"
   run_step fuzz "fuzz corpus replay (build-fuzz/)"
+  # The browser build compiles the whole game with emscripten, so it covers the portability
+  # check; without Chromium the check runs on its own.
   if command -v chromium >/dev/null; then
+    summary+=("SKIP  web portability check (covered by the browser build below)")
     run_step browser "web build and phone test in Chromium (build-webapp/)"
   else
+    run_step web "web portability check (build-web/)"
     summary+=("SKIP  web build and phone test in Chromium (no chromium on PATH)")
   fi
 fi
