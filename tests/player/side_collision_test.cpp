@@ -10,6 +10,21 @@ using run_scene::kRadius;
 using run_scene::RunScene;
 using tr::Position;
 
+// Runs frames until the runner is knocked back (at most 20); true when it was.
+bool StepUntilKnockedBack(RunScene& scene) {
+  for (int i = 0; i < 20 && !scene.runner->checkSideCollision; ++i)
+    scene.Step();
+  return scene.runner->checkSideCollision;
+}
+
+// Runs frames while the input lockout holds (at most `limit`); returns how many ran.
+int StepWhileLocked(RunScene& scene, int limit) {
+  int frames = 0;
+  for (; scene.runner->checkSideCollision && frames < limit; ++frames)
+    scene.Step();
+  return frames;
+}
+
 // Moves the runner (from x = `from`, heading for `lane`) into a wall that stops it at x = `stopAt`,
 // then runs the frame whose side check judges that contact.
 struct Bounce {
@@ -94,14 +109,8 @@ TEST(Lockout, EndsAfterOneSecondWhenNoLaneIsReached) {
   scene.Wall(0.6f - kRadius, false, scene.Z());
   scene.runnerObject->setPosition(plat::Vec3(0.8f, scene.Y(), scene.Z()));
   scene.runner->positionStand = Position::Right;
-  int locked = 0;
-  for (int i = 0; i < 20 && !scene.runner->checkSideCollision; ++i)
-    scene.Step();
-  ASSERT_TRUE(scene.runner->checkSideCollision);
-  while (scene.runner->checkSideCollision && locked < 200) {
-    scene.Step();
-    ++locked;
-  }
+  ASSERT_TRUE(StepUntilKnockedBack(scene));
+  const int locked = StepWhileLocked(scene, 200);
   // The knock-back frame counted one frame already; the rest of a second follows.
   EXPECT_NEAR((locked + 1) * run_scene::kDt, 1.0f, 1.5f * run_scene::kDt);
   EXPECT_FLOAT_EQ(scene.runner->countDeleyInput, 0);
@@ -112,15 +121,9 @@ TEST(Lockout, SettlingEndsItEarlyAndTheCounterCarriesToTheNextKnockBack) {
   scene.StartRun();
   scene.Wall(1.0f + kRadius, true, scene.Z());
   scene.runner->positionStand = Position::Right;
-  for (int i = 0; i < 20 && !scene.runner->checkSideCollision; ++i)
-    scene.Step();
-  ASSERT_TRUE(scene.runner->checkSideCollision);
+  ASSERT_TRUE(StepUntilKnockedBack(scene));
   // Back to the middle at 6 units/s: it settles after about 1/6 s and the lockout ends there.
-  int frames = 0;
-  while (scene.runner->checkSideCollision && frames < 100) {
-    scene.Step();
-    ++frames;
-  }
+  const int frames = StepWhileLocked(scene, 100);
   const float carried = scene.runner->countDeleyInput;
   EXPECT_GT(carried, 0.1f);
   EXPECT_LT(carried, 0.3f);
@@ -130,14 +133,8 @@ TEST(Lockout, SettlingEndsItEarlyAndTheCounterCarriesToTheNextKnockBack) {
   scene.Wall(0.6f - kRadius, false, scene.Z());
   scene.runnerObject->setPosition(plat::Vec3(0.8f, scene.Y(), scene.Z()));
   scene.runner->positionStand = Position::Right;
-  for (int i = 0; i < 20 && !scene.runner->checkSideCollision; ++i)
-    scene.Step();
-  ASSERT_TRUE(scene.runner->checkSideCollision);
-  int locked = 0;
-  while (scene.runner->checkSideCollision && locked < 200) {
-    scene.Step();
-    ++locked;
-  }
+  ASSERT_TRUE(StepUntilKnockedBack(scene));
+  const int locked = StepWhileLocked(scene, 200);
   EXPECT_NEAR((locked + 1) * run_scene::kDt, 1.0f - carried, 1.5f * run_scene::kDt);
 }
 
@@ -148,8 +145,7 @@ TEST(Lockout, ASecondContactDuringTheLockoutDoesNothing) {
   scene.Wall(0.6f - kRadius, false, scene.Z());
   scene.runnerObject->setPosition(plat::Vec3(0.8f, scene.Y(), scene.Z()));
   scene.runner->positionStand = Position::Right;
-  for (int i = 0; i < 20 && !scene.runner->checkSideCollision; ++i)
-    scene.Step();
+  StepUntilKnockedBack(scene);
   scene.engine.log().clear();
   scene.Step(30);
   EXPECT_FALSE(scene.engine.log().contains("Hit"));
