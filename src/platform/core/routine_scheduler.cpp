@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 
 #include "platform/core/object.h"
@@ -14,34 +15,53 @@ namespace {
 // Waits reach their time when within this much of it, so that 120 frames of 1/60 s make 2 s.
 constexpr double kTimeTolerance = 1e-6;
 
-// Recycled coroutine frames, in size classes of 64 bytes up to 2 KiB.
+// Recycled coroutine frames, in size classes of 64 bytes up to 2 KiB. A class that runs dry gets
+// as many new frames as it already has (16 at first) in one block, so that play reaching a new
+// peak of routines alive at once allocates seldom, and a frame given back always finds room in
+// the free list.
 class FramePool {
  public:
   static constexpr std::size_t kClass = 64;
   static constexpr std::size_t kClasses = 32;
+  static constexpr std::size_t kFirstBlock = 16;
 
   void* take(std::size_t size) {
     const std::size_t c = classOf(size);
     if (c >= kClasses) return ::operator new(size);
-    auto& free = free_[c];
-    if (free.empty()) return ::operator new((c + 1) * kClass);
-    void* frame = free.back();
-    free.pop_back();
+    SizeClass& k = classes_[c];
+    if (k.free.empty()) grow(k, (c + 1) * kClass);
+    void* frame = k.free.back();
+    k.free.pop_back();
     return frame;
   }
   void give(void* frame, std::size_t size) {
     const std::size_t c = classOf(size);
     if (c >= kClasses) return ::operator delete(frame);
-    free_[c].push_back(frame);
+    classes_[c].free.push_back(frame);
   }
   ~FramePool() {
-    for (auto& list : free_)
-      for (void* frame : list) ::operator delete(frame);
+    for (SizeClass& k : classes_)
+      for (void* block : k.blocks)
+        ::operator delete(block);
   }
 
  private:
+  struct SizeClass {
+    std::vector<void*> free;
+    std::vector<void*> blocks;
+    std::size_t owned = 0;  // frames in all blocks
+  };
   static std::size_t classOf(std::size_t size) { return (size + kClass - 1) / kClass - 1; }
-  std::array<std::vector<void*>, kClasses> free_;
+  static void grow(SizeClass& k, std::size_t frameSize) {
+    const std::size_t count = std::max(kFirstBlock, k.owned);
+    auto* block = static_cast<std::byte*>(::operator new(count* frameSize));
+    k.blocks.push_back(block);
+    k.owned += count;
+    k.free.reserve(k.owned);
+    for (std::size_t i = 0; i < count; ++i)
+      k.free.push_back(block + i * frameSize);
+  }
+  std::array<SizeClass, kClasses> classes_;
 };
 
 FramePool& framePool() {
@@ -51,7 +71,9 @@ FramePool& framePool() {
 
 }  // namespace
 
-void* Routine::promise_type::operator new(std::size_t size) { return framePool().take(size); }
+void* Routine::promise_type::operator new(std::size_t size) {
+  return framePool().take(size);
+}
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
   framePool().give(frame, size);
@@ -154,7 +176,8 @@ void RoutineScheduler::compact() {
   slots_.erase(std::remove_if(slots_.begin(), slots_.end(),
                               [](const Slot& s) { return s.finished && !s.running; }),
                slots_.end());
-  anyFinished_ = std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.finished; });
+  anyFinished_ =
+      std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.finished; });
 }
 
 }  // namespace plat

@@ -13,7 +13,11 @@ namespace plat {
 
 class RoutineScheduler {
  public:
-  RoutineScheduler() = default;
+  // Play keeps well under this many routines alive at once (about 15 in long runs of the built-in
+  // player), so that starting one during play does not grow the list.
+  static constexpr size_t kReservedRoutines = 128;
+
+  RoutineScheduler() { slots_.reserve(kReservedRoutines); }
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();

@@ -12,32 +12,40 @@ constexpr double kTimeTolerance = 1e-6;
 
 void collectTree(Object& root, std::vector<Object*>& out) {
   out.push_back(&root);
-  for (Object* child : root.children()) collectTree(*child, out);
+  for (Object* child : root.children())
+    collectTree(*child, out);
 }
 
 }  // namespace
 
 Scene::~Scene() {
   // Hooks no longer run: the scene is going away with everything in it.
-  for (auto& o : objects_) o->markDead();
+  for (auto& o : objects_)
+    o->markDead();
   starts_.clear();
   updates_.clear();
   lateUpdates_.clear();
   guis_.clear();
 }
 
-Object& Scene::createObject(std::string name, Object* parent) {
+Object& Scene::addObject(std::string name) {
   objects_.push_back(std::make_unique<Object>(*this, std::move(name)));
   ++objectsCreated_;
-  Object& o = *objects_.back();
+  // Room for a pending destruction of every object, made while objects are being created rather
+  // than when one is scheduled during play.
+  if (delayedDestroys_.capacity() < objects_.capacity())
+    delayedDestroys_.reserve(objects_.capacity());
+  return *objects_.back();
+}
+
+Object& Scene::createObject(std::string name, Object* parent) {
+  Object& o = addObject(std::move(name));
   if (parent) o.setParent(parent, false);
   return o;
 }
 
 Object& Scene::cloneTree(const Object& original, Object* parent, RemapTable& table) {
-  objects_.push_back(std::make_unique<Object>(*this, original.name_));
-  ++objectsCreated_;
-  Object& copy = *objects_.back();
+  Object& copy = addObject(original.name_);
   table[&original] = &copy;
   copy.tag_ = original.tag_;
   copy.activeSelf_ = original.activeSelf_;
@@ -59,14 +67,16 @@ Object& Scene::cloneTree(const Object& original, Object* parent, RemapTable& tab
   }
   copy.parent_ = parent;
   if (parent) parent->children_.push_back(&copy);
-  for (const Object* child : original.children_) cloneTree(*child, &copy, table);
+  for (const Object* child : original.children_)
+    cloneTree(*child, &copy, table);
   return copy;
 }
 
 std::vector<Object*> Scene::instantiateAll(const std::vector<const Object*>& originals) {
   RemapTable table;
   std::vector<Object*> copies;
-  for (const Object* original : originals) copies.push_back(&cloneTree(*original, nullptr, table));
+  for (const Object* original : originals)
+    copies.push_back(&cloneTree(*original, nullptr, table));
   for (Object* copy : copies) {
     std::vector<Object*> tree;
     collectTree(*copy, tree);
@@ -78,7 +88,8 @@ std::vector<Object*> Scene::instantiateAll(const std::vector<const Object*>& ori
     copy->refreshActivationCache();
     registerTree(*copy);
   }
-  for (Object* copy : copies) refreshTree(*copy);
+  for (Object* copy : copies)
+    refreshTree(*copy);
   return copies;
 }
 
@@ -108,7 +119,8 @@ void Scene::registerTree(Object& root) {
   std::vector<Object*> tree;
   collectTree(root, tree);
   for (Object* o : tree)
-    for (const auto& c : o->components_) registerComponent(*c);
+    for (const auto& c : o->components_)
+      registerComponent(*c);
 }
 
 void Scene::refreshTree(Object& root) {
@@ -116,7 +128,8 @@ void Scene::refreshTree(Object& root) {
   collectTree(root, tree);
   std::vector<Handle<Component>> components;
   for (Object* o : tree)
-    for (const auto& c : o->components_) components.emplace_back(c.get());
+    for (const auto& c : o->components_)
+      components.emplace_back(c.get());
   for (auto& c : components)
     if (c) refresh(*c);
 }
@@ -154,7 +167,8 @@ void Scene::destroy(Object& object) {
   std::vector<Object*> tree;
   collectTree(object, tree);
   for (Object* o : tree) {
-    for (const auto& c : o->components_) forgetComponent(*c);
+    for (const auto& c : o->components_)
+      forgetComponent(*c);
     o->markDead();
   }
   if (object.parent_) object.parent_->detachChild(&object);
@@ -206,7 +220,8 @@ void Scene::clearForLoad() {
   std::vector<Object*> roots;
   for (const auto& o : objects_)
     if (o->isAlive() && !o->parent_ && !o->keepAcrossLoads_) roots.push_back(o.get());
-  for (Object* root : roots) destroy(*root);
+  for (Object* root : roots)
+    destroy(*root);
 }
 
 void Scene::setClock(long long frame, double time) {
@@ -234,9 +249,15 @@ void Scene::runHook(std::vector<Component*>& list, void (Component::*hook)()) {
   }
 }
 
-void Scene::runUpdates() { runHook(updates_, &Component::update); }
-void Scene::runLateUpdates() { runHook(lateUpdates_, &Component::lateUpdate); }
-void Scene::runGui() { runHook(guis_, &Component::onGui); }
+void Scene::runUpdates() {
+  runHook(updates_, &Component::update);
+}
+void Scene::runLateUpdates() {
+  runHook(lateUpdates_, &Component::lateUpdate);
+}
+void Scene::runGui() {
+  runHook(guis_, &Component::onGui);
+}
 
 void Scene::runDelayedDestroys() {
   if (delayedDestroys_.empty()) return;

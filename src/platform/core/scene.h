@@ -81,6 +81,7 @@ class Scene {
   void registerComponent(Component& component);
 
  private:
+  Object& addObject(std::string name);
   Object& cloneTree(const Object& original, Object* parent, RemapTable& table);
   void registerTree(Object& root);
   void refreshTree(Object& root);

@@ -38,6 +38,14 @@ void TriggerContacts::detect(const std::vector<Collider*>& colliders) {
 
 void TriggerContacts::takeSnapshot(const std::vector<Collider*>& colliders) {
   volumes_.clear();
+  // Room for twice as many contacts as there are volumes, made when the number of colliders
+  // outgrows it rather than when a crowd of them first meets a trigger during play.
+  if (found_.capacity() < colliders.size()) {
+    const size_t room = 2 * colliders.size();
+    for (auto* pairs : {&found_, &overlapping_})
+      pairs->reserve(room);
+    entries_.reserve(room);
+  }
   for (Collider* c : colliders)
     volumes_.push_back(
         {c, c->registration(), c->worldBounds(), c->isTrigger && hasListener(c->object())});
