@@ -53,19 +53,23 @@ void BM_DrawGameFrame(benchmark::State& state) {
   if (!renderer.init(error)) return state.SkipWithError(error.c_str());
   game.engine().screen() = {window.framebufferWidth(), window.framebufferHeight()};
   if (!game.playUntilRunning()) return state.SkipWithError("the built-in player started no run");
-  bench::FrameSamples millis(kFrames), calls(kFrames);
+  bench::FrameSamples millis(kFrames), submitting(kFrames), calls(kFrames);
   for (auto _ : state) {
     window.pollEvents();
     game.frame();
     const auto started = Clock::now();
     renderer.draw(game.engine(), window.framebufferWidth(), window.framebufferHeight());
+    const std::chrono::duration<double> submitted = Clock::now() - started;
     window.swapBuffers();
     const std::chrono::duration<double> took = Clock::now() - started;
     state.SetIterationTime(took.count());
     millis.add(took.count() * 1e3);
+    submitting.add(submitted.count() * 1e3);
     calls.add(renderer.drawCalls());
   }
   reportFrames(state, millis, window);
+  // The renderer's own calls; the rest of a frame is the driver finishing it in the swap.
+  state.counters["submit_ms_median"] = submitting.median();
   state.counters["draw_calls_median"] = calls.median();
   state.counters["draw_calls_max"] = calls.percentile(1);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/engine.h"
@@ -117,6 +118,24 @@ TEST(MeshGeometry, CopiesAndRowsRepeatThePartAlongTheirSteps) {
   EXPECT_EQ(triangles(g), 3u * 2u * 12u);
   EXPECT_EQ(g.boundsMin, Vec3(-0.5f, -0.5f, -0.5f));
   EXPECT_EQ(g.boundsMax, Vec3(4.5f, 5.5f, 0.5f));
+}
+
+// The fog is worked out per corner, so long faces come in pieces: the whole surface is still
+// there, once, and no piece is longer than 8 units along either side.
+TEST(MeshGeometry, LongFacesAreCutIntoShortPiecesCoveringTheSameSurface) {
+  const MeshGeometry g = build({part(MeshShape::Box, {6, 0.2f, 32})});
+  float area = 0;
+  for (size_t t = 0; t < triangles(g); ++t) {
+    const Vec3 a = corner(g, t, 0), b = corner(g, t, 1), c = corner(g, t, 2);
+    area += glm::length(glm::cross(b - a, c - a)) / 2;
+    const Vec3 extent = glm::max(glm::max(a, b), c) - glm::min(glm::min(a, b), c);
+    EXPECT_LE(std::max({extent.x, extent.y, extent.z}), 8.0f + 1e-4f) << "triangle " << t;
+  }
+  EXPECT_NEAR(area, 2 * (6 * 0.2f + 6 * 32 + 0.2f * 32), 1e-2f);
+  // 32 units long in four pieces on the four long sides; the two ends stay whole.
+  EXPECT_EQ(triangles(g), 4u * 4u * 2u + 2u * 2u);
+  EXPECT_EQ(g.boundsMin, Vec3(-3, -0.1f, -16));
+  EXPECT_EQ(g.boundsMax, Vec3(3, 0.1f, 16));
 }
 
 TEST(MeshGeometry, ColoursAreBytesAndTheFourthSaysWhetherTheTintApplies) {

@@ -1,5 +1,6 @@
 #include "platform/render/mesh_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
@@ -17,6 +18,15 @@ std::array<uint8_t, 4> vertexColor(Color c, bool tinted) {
 
 bool degenerate(Vec3 cross) {
   return glm::dot(cross, cross) < 1e-14f;
+}
+
+// The renderer works the fog out per corner, so long faces are cut into pieces no longer than
+// this along either side: the fog's start and end then bend the gradient only within one piece.
+constexpr float kLongestSide = 8.0f;
+
+int piecesAlong(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+  const float longest = std::max(glm::length(b - a), glm::length(c - d));
+  return std::max(1, static_cast<int>(std::ceil(longest / kLongestSide)));
 }
 
 // Adds flat faces given in the part's own unit space (a shape of size 1 centred on the origin),
@@ -38,6 +48,7 @@ class PartWriter {
       normal = glm::cross(placed_[i] - placed_[0], placed_[i + 1] - placed_[0]);
     if (degenerate(normal)) return;
     normal = glm::normalize(normal);
+    if (count == 4) return quad(normal);
     const auto first = static_cast<uint32_t>(out_.vertices.size());
     for (const Vec3& p : placed_)
       out_.vertices.push_back({p, normal, color_});
@@ -48,6 +59,37 @@ class PartWriter {
   void face(std::initializer_list<Vec3> corners) { face(corners.begin(), corners.size()); }
 
  private:
+  // A four-cornered face as a grid of pieces, each wound like the face.
+  void quad(Vec3 normal) {
+    const Vec3 a = placed_[0], b = placed_[1], c = placed_[2], d = placed_[3];
+    const int across = piecesAlong(a, b, c, d), down = piecesAlong(a, d, c, b);
+    const auto first = static_cast<uint32_t>(out_.vertices.size());
+    for (int j = 0; j <= down; ++j) {
+      const float t = static_cast<float>(j) / static_cast<float>(down);
+      const Vec3 left = glm::mix(a, d, t), right = glm::mix(b, c, t);
+      for (int i = 0; i <= across; ++i)
+        out_.vertices.push_back(
+            {glm::mix(left, right, static_cast<float>(i) / static_cast<float>(across)), normal,
+             color_});
+    }
+    auto corner = [&](int i, int j) { return first + static_cast<uint32_t>(j * (across + 1) + i); };
+    for (int j = 0; j < down; ++j) {
+      for (int i = 0; i < across; ++i) {
+        const uint32_t p = corner(i, j), q = corner(i + 1, j), r = corner(i + 1, j + 1),
+                       s = corner(i, j + 1);
+        addTriangle(p, q, r);
+        addTriangle(p, r, s);
+      }
+    }
+  }
+  // Triangles that have collapsed (half of a cone's side) are left out.
+  void addTriangle(uint32_t p, uint32_t q, uint32_t r) {
+    const Vec3 at = out_.vertices[p].position;
+    if (degenerate(glm::cross(out_.vertices[q].position - at, out_.vertices[r].position - at)))
+      return;
+    out_.indices.insert(out_.indices.end(), {p, q, r});
+  }
+
   MeshGeometry& out_;
   glm::mat4 place_;
   std::array<uint8_t, 4> color_;

@@ -1,7 +1,9 @@
 #include "platform/ui/retained_ui.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "platform/core/component_type.h"
 #include "platform/core/scene.h"
 #include "platform/support/log.h"
 #include "platform/ui/image.h"
@@ -22,19 +24,61 @@ struct GroupState {
   bool catchesPointer = true;
 };
 
+// The interface elements of one object (the first of each kind that is not destroyed), found in
+// one pass over its components by their type descriptors: the scene holds far more road, item
+// and building objects than interface ones.
+struct Elements {
+  PanelGroup* group = nullptr;
+  Image* image = nullptr;
+  Button* button = nullptr;
+  Slider* slider = nullptr;
+  TextLabel* label = nullptr;
+  ScreenTexture* screenTexture = nullptr;
+  ScreenText* screenText = nullptr;
+};
+
+template <class T>
+void keepFirst(T*& slot, Component& c, const ComponentType& type) {
+  if (!slot && &c.type() == &type) slot = static_cast<T*>(&c);
+}
+
+Elements elementsOf(const Object& object) {
+  static const ComponentType& kGroup = componentType<PanelGroup>();
+  static const ComponentType& kImage = componentType<Image>();
+  static const ComponentType& kButton = componentType<Button>();
+  static const ComponentType& kSlider = componentType<Slider>();
+  static const ComponentType& kLabel = componentType<TextLabel>();
+  static const ComponentType& kScreenTexture = componentType<ScreenTexture>();
+  static const ComponentType& kScreenText = componentType<ScreenText>();
+  Elements e;
+  for (const auto& component : object.components()) {
+    if (!component->isAlive()) continue;
+    Component& c = *component;
+    keepFirst(e.group, c, kGroup);
+    keepFirst(e.image, c, kImage);
+    keepFirst(e.button, c, kButton);
+    keepFirst(e.slider, c, kSlider);
+    keepFirst(e.label, c, kLabel);
+    keepFirst(e.screenTexture, c, kScreenTexture);
+    keepFirst(e.screenText, c, kScreenText);
+  }
+  return e;
+}
+
 template <class F>
 void visitTree(const Object& object, GroupState state, F& visit) {
   if (!object.activeInHierarchy()) return;
-  if (const PanelGroup* group = object.getComponent<PanelGroup>(); group && group->enabled()) {
-    state.alpha *= group->alpha;
-    state.catchesPointer = state.catchesPointer && group->blocksRaycasts;
+  const Elements elements = elementsOf(object);
+  if (elements.group && elements.group->enabled()) {
+    state.alpha *= elements.group->alpha;
+    state.catchesPointer = state.catchesPointer && elements.group->blocksRaycasts;
   }
-  visit(object, state);
+  visit(object, elements, state);
   for (const Object* child : object.children())
     visitTree(*child, state, visit);
 }
 
-// Calls visit(object, groupState) for every active object in drawing order.
+// Calls visit(object, elements, groupState) for every active object in drawing order.
 template <class F>
 void visitInDrawingOrder(const Scene& scene, F&& visit) {
   for (const auto& object : scene.objects())
@@ -42,8 +86,7 @@ void visitInDrawingOrder(const Scene& scene, F&& visit) {
 }
 
 template <class T>
-const T* liveElement(const Object& object) {
-  const T* element = object.getComponent<T>();
+const T* live(const T* element) {
   return element && element->isActiveAndEnabled() ? element : nullptr;
 }
 
@@ -86,18 +129,17 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
 
   if (!pointer.down && !pointer.up) return;
   // The topmost element under the pointer that catches it: a button or an image.
-  const Object* top = nullptr;
-  visitInDrawingOrder(scene, [&](const Object& object, const GroupState& state) {
+  Button* hit = nullptr;
+  visitInDrawingOrder(scene, [&](const Object&, const Elements& e, const GroupState& state) {
     if (!state.catchesPointer) return;
     const Rect* rect = nullptr;
-    if (const Button* b = liveElement<Button>(object))
+    if (const Button* b = live(e.button))
       rect = &b->rect;
-    else if (const Image* i = liveElement<Image>(object))
+    else if (const Image* i = live(e.image))
       rect = &i->rect;
     if (rect && canvasToScreen(*rect, screenWidth, screenHeight).contains(pointer.position))
-      top = &object;
+      hit = e.button;
   });
-  Button* hit = top ? top->getComponent<Button>() : nullptr;
   if (pointer.down) pressed_ = hit && hit->takesInput() ? hit : nullptr;
   if (pointer.up) {
     if (pressed_ && pressed_.get() == hit) hit->click();
@@ -105,40 +147,39 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
   }
 }
 
-DrawList RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight) const {
-  DrawList list;
+void RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out) const {
+  out.clear();
   const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
   auto add = [&](DrawCommand::Kind kind, const Rect& rect, const Texture* texture, Color color,
-                 std::string text = {}, int fontSize = 0) {
+                 std::string_view text = {}, int fontSize = 0) {
     if (color.a <= 0) return;
-    list.push_back({kind, rect, screen, texture, clampColor(color), std::move(text), fontSize});
+    out.push_back({kind, rect, screen, texture, clampColor(color), std::string(text), fontSize});
   };
-  visitInDrawingOrder(scene, [&](const Object& object, const GroupState& state) {
+  visitInDrawingOrder(scene, [&](const Object&, const Elements& e, const GroupState& state) {
     auto place = [&](const Rect& r) { return canvasToScreen(r, screenWidth, screenHeight); };
-    if (const Image* image = liveElement<Image>(object))
+    if (const Image* image = live(e.image))
       add(image->texture ? DrawCommand::Kind::Texture : DrawCommand::Kind::Box, place(image->rect),
           image->texture, faded(image->color, state.alpha));
-    if (const Button* button = liveElement<Button>(object))
+    if (const Button* button = live(e.button))
       add(DrawCommand::Kind::Box, place(button->rect), button->texture,
           faded(button->color, state.alpha));
-    if (const Slider* slider = liveElement<Slider>(object)) {
+    if (const Slider* slider = live(e.slider)) {
       Rect bar = place(slider->rect);
       add(DrawCommand::Kind::Box, bar, nullptr, faded(slider->backgroundColor, state.alpha));
       bar.width *= slider->normalizedValue();
       add(DrawCommand::Kind::Box, bar, nullptr, faded(slider->fillColor, state.alpha));
     }
-    if (const TextLabel* label = liveElement<TextLabel>(object))
+    if (const TextLabel* label = live(e.label))
       add(DrawCommand::Kind::Text, place(label->rect), nullptr, faded(label->color, state.alpha),
           label->text, label->fontSize);
   });
-  visitInDrawingOrder(scene, [&](const Object& object, const GroupState&) {
-    if (const ScreenTexture* t = liveElement<ScreenTexture>(object); t && t->texture)
+  visitInDrawingOrder(scene, [&](const Object&, const Elements& e, const GroupState&) {
+    if (const ScreenTexture* t = live(e.screenTexture); t && t->texture)
       add(DrawCommand::Kind::Texture, t->pixelInset, t->texture, screenElementTint(t->color));
-    if (const ScreenText* t = liveElement<ScreenText>(object))
+    if (const ScreenText* t = live(e.screenText))
       add(DrawCommand::Kind::Text, {t->pixelOffset.x, t->pixelOffset.y, 0, 0}, nullptr,
           t->materialColor, t->text, t->fontSize);
   });
-  return list;
 }
 
 }  // namespace plat

@@ -27,9 +27,10 @@ class RetainedUi {
   void dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, int screenWidth,
                 int screenHeight);
 
-  // Draw commands of the retained elements (tinted by their groups' alpha, fully transparent ones
-  // left out), then of the enabled screen-space elements.
-  DrawList draw(const Scene& scene, int screenWidth, int screenHeight) const;
+  // Replaces `out` with the draw commands of the retained elements (tinted by their groups'
+  // alpha, fully transparent ones left out), then of the enabled screen-space elements. The list
+  // is the caller's, so that its storage serves frame after frame.
+  void draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out) const;
 
  private:
   void clickByName(Scene& scene, const std::string& objectName);

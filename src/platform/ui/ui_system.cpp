@@ -16,7 +16,8 @@ void UiSystem::dispatchInput(Scene& scene, const Input& input, int screenWidth, 
 }
 
 DrawList UiSystem::frameDrawList(const Scene& scene) const {
-  DrawList list = retained_.draw(scene, width_, height_);
+  DrawList list;
+  retained_.draw(scene, width_, height_, list);
   const DrawList& immediate = immediate_.drawList();
   list.insert(list.end(), immediate.begin(), immediate.end());
   return list;

@@ -47,6 +47,10 @@ bool Window::open(const WindowSetup& setup, Input& input, std::string& error) {
   glfwSetMouseButtonCallback(window_, buttonEvent);
   glfwSetCursorPosCallback(window_, cursorEvent);
   glfwSetWindowFocusCallback(window_, focusEvent);
+  glfwSetFramebufferSizeCallback(window_, framebufferEvent);
+  glfwSetWindowSizeCallback(window_, windowSizeEvent);
+  glfwGetFramebufferSize(window_, &framebuffer_.width, &framebuffer_.height);
+  glfwGetWindowSize(window_, &windowSize_.width, &windowSize_.height);
   glfwMakeContextCurrent(window_);
   glfwSwapInterval(1);
   return true;
@@ -90,15 +94,11 @@ void Window::swapBuffers() {
 }
 
 int Window::framebufferWidth() const {
-  int w = 0, h = 0;
-  glfwGetFramebufferSize(window_, &w, &h);
-  return w;
+  return framebuffer_.width;
 }
 
 int Window::framebufferHeight() const {
-  int w = 0, h = 0;
-  glfwGetFramebufferSize(window_, &w, &h);
-  return h;
+  return framebuffer_.height;
 }
 
 bool Window::fullscreen() const {
@@ -138,10 +138,9 @@ void Window::keyEvent(GLFWwindow* window, int key, int, int action, int) {
 }
 
 Vec2 Window::toPointer(double x, double y) const {
-  int windowWidth = 0, windowHeight = 0;
-  glfwGetWindowSize(window_, &windowWidth, &windowHeight);
-  const float fbWidth = static_cast<float>(framebufferWidth());
-  const float fbHeight = static_cast<float>(framebufferHeight());
+  const int windowWidth = windowSize_.width, windowHeight = windowSize_.height;
+  const float fbWidth = static_cast<float>(framebuffer_.width);
+  const float fbHeight = static_cast<float>(framebuffer_.height);
   const float sx = windowWidth > 0 ? fbWidth / static_cast<float>(windowWidth) : 1;
   const float sy = windowHeight > 0 ? fbHeight / static_cast<float>(windowHeight) : 1;
   return {static_cast<float>(x) * sx, fbHeight - static_cast<float>(y) * sy};
@@ -165,6 +164,14 @@ void Window::buttonEvent(GLFWwindow* window, int button, int action, int) {
     self.pointerDown_ = false;
     self.input_->releasePointer(self.pointer_);
   }
+}
+
+void Window::framebufferEvent(GLFWwindow* window, int width, int height) {
+  of(window).framebuffer_ = {width, height};
+}
+
+void Window::windowSizeEvent(GLFWwindow* window, int width, int height) {
+  of(window).windowSize_ = {width, height};
 }
 
 void Window::focusEvent(GLFWwindow* window, int focused) {

@@ -85,11 +85,18 @@ class Window {
   static void buttonEvent(GLFWwindow* window, int button, int action, int mods);
   static void cursorEvent(GLFWwindow* window, double x, double y);
   static void focusEvent(GLFWwindow* window, int focused);
+  // Sizes are kept from GLFW's events: asking the X server for them costs a round trip.
+  static void framebufferEvent(GLFWwindow* window, int width, int height);
+  static void windowSizeEvent(GLFWwindow* window, int width, int height);
   bool createWindow(const WindowSetup& setup, std::string& error);
   // The cursor's window coordinates in framebuffer pixels, y up.
   Vec2 toPointer(double x, double y) const;
 
+  struct Size {
+    int width = 0, height = 0;
+  };
   GLFWwindow* window_ = nullptr;
+  Size framebuffer_, windowSize_;
   Vec2 pointer_{0, 0};
   bool pointerDown_ = false;
   int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;

@@ -20,7 +20,8 @@ void Renderer::draw(Engine& engine, int width, int height) {
   drawCalls_ = scene_.draw(queue_);
 
   ui_.begin(width, height);
-  ui_.add(engine.ui().retained().draw(engine.scene(), width, height), UiPass::Source::Retained);
+  engine.ui().retained().draw(engine.scene(), width, height, retainedDraws_);
+  ui_.add(retainedDraws_, UiPass::Source::Retained);
   ui_.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
   drawCalls_ += ui_.end();
 }

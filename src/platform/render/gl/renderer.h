@@ -12,6 +12,7 @@
 #include "platform/render/gl/ui_pass.h"
 #include "platform/render/mesh_library.h"
 #include "platform/render/render_queue.h"
+#include "platform/ui/draw_list.h"
 
 namespace plat {
 class Engine;
@@ -51,6 +52,7 @@ class Renderer {
   FontAtlas font_;
   TextureCache textures_;
   UiPass ui_;
+  DrawList retainedDraws_;
   int drawCalls_ = 0;
 };
 

@@ -25,59 +25,69 @@ uniform vec3 uAhead;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start)
 out vec3 vColor;
-out float vDepth;
 void main() {
   vec4 p = vec4(aPosition, 1.0);
   vec3 world = vec3(dot(aRow0, p), dot(aRow1, p), dot(aRow2, p));
   vec3 n = normalize(vec3(dot(aRow0.xyz, aNormal), dot(aRow1.xyz, aNormal),
                           dot(aRow2.xyz, aNormal)));
   float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vColor = aColor.rgb * mix(vec3(1.0), aTint.rgb, aColor.a) * (uAmbient + uLightColor * diffuse);
-  vDepth = dot(world - uCamera, uAhead);
+  vec3 lit = aColor.rgb * mix(vec3(1.0), aTint.rgb, aColor.a) * (uAmbient + uLightColor * diffuse);
+  float fog = clamp((dot(world - uCamera, uAhead) - uFog.x) * uFog.y, 0.0, 1.0);
+  vColor = mix(lit, uFogColor, fog);
   gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
+// Everything is worked out per corner (meshes keep their faces short for the fog): a software
+// rasteriser spends most of a frame here, once per pixel.
 const char* const kMeshFragment = R"(
 precision mediump float;
 in vec3 vColor;
-in float vDepth;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 fragColor;
 void main() {
-  float f = clamp((vDepth - uFog.x) * uFog.y, 0.0, 1.0);
-  fragColor = vec4(mix(vColor, uFogColor, f), 1.0);
+  fragColor = vec4(vColor, 1.0);
 }
 )";
 
-// One triangle over the whole screen at the far depth; the ray of each pixel picks its colour.
+// A grid over the whole screen at the far depth, drawn without buffers: each corner picks its
+// colour from the direction of its ray, and the rows are fine enough for the gradient's bend above
+// the horizon.
 const char* const kSkyVertex = R"(
+const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0),
+                                   ivec2(1, 1), ivec2(0, 1));
+uniform ivec2 uGrid;  // columns, rows
 uniform mat4 uInverseViewProjection;
-out vec4 vFar;
+uniform vec3 uCamera;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+out vec3 vColor;
 void main() {
-  vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-  vFar = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  int cell = gl_VertexID / 6;
+  ivec2 at = ivec2(cell % uGrid.x, cell / uGrid.x) + kCorners[gl_VertexID % 6];
+  vec2 corner = vec2(at) / vec2(uGrid) * 2.0 - 1.0;
+  vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+  vec3 ray = normalize(far.xyz / far.w - uCamera);
+  vec3 sky = mix(uHorizon, uZenith, pow(clamp(ray.y, 0.0, 1.0), 0.6));
+  vec3 below = mix(uHorizon, uGround, clamp(-ray.y * 6.0, 0.0, 1.0));
+  vColor = ray.y >= 0.0 ? sky : below;
   gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
-precision highp float;
-in vec4 vFar;
-uniform vec3 uCamera;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+precision mediump float;
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-  vec3 ray = normalize(vFar.xyz / vFar.w - uCamera);
-  vec3 sky = mix(uHorizon, uZenith, pow(clamp(ray.y, 0.0, 1.0), 0.6));
-  vec3 below = mix(uHorizon, uGround, clamp(-ray.y * 6.0, 0.0, 1.0));
-  fragColor = vec4(ray.y >= 0.0 ? sky : below, 1.0);
+  fragColor = vec4(vColor, 1.0);
 }
 )";
+
+constexpr GLint kSkyColumns = 4, kSkyRows = 64;
 
 Vec3 rgb(Color c) {
   return {c.r, c.g, c.b};
@@ -103,7 +113,8 @@ bool ScenePass::init(bool desktopGl, std::string& error) {
            m.uniform("uLightDirection"), m.uniform("uLightColor"), m.uniform("uAmbient"),
            m.uniform("uFogColor"),       m.uniform("uFog")};
   const ShaderProgram& k = skyProgram_;
-  sky_ = {k.uniform("uInverseViewProjection"), k.uniform("uCamera"), k.uniform("uZenith"),
+  sky_ = {k.uniform("uGrid"),    k.uniform("uInverseViewProjection"),
+          k.uniform("uCamera"),  k.uniform("uZenith"),
           k.uniform("uHorizon"), k.uniform("uGround")};
   glGenVertexArrays(1, &skyVertexArray_);
   glGenBuffers(1, &instanceBuffer_);
@@ -218,6 +229,7 @@ void ScenePass::drawSky(const FrameView& view) {
   glDisable(GL_CULL_FACE);
   skyProgram_.use();
   const glm::mat4 inverse = glm::inverse(view.viewProjection);
+  glUniform2i(sky_.grid, kSkyColumns, kSkyRows);
   glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
   glUniform3fv(sky_.camera, 1, glm::value_ptr(view.cameraPosition));
   const Vec3 zenith = rgb(view.skyZenith), horizon = rgb(view.skyHorizon),
@@ -226,7 +238,7 @@ void ScenePass::drawSky(const FrameView& view) {
   glUniform3fv(sky_.horizon, 1, glm::value_ptr(horizon));
   glUniform3fv(sky_.ground, 1, glm::value_ptr(ground));
   glBindVertexArray(skyVertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
 }

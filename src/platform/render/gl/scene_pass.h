@@ -1,6 +1,6 @@
 #pragma once
 // The 3D pass: every gathered mesh batch as one instanced draw (lit by the directional light,
-// fogged by view depth), then the sky gradient behind everything that was drawn.
+// fogged by view depth, both per corner), then the sky gradient behind everything that was drawn.
 
 #include <string>
 #include <unordered_map>
@@ -39,7 +39,7 @@ class ScenePass {
     GLint viewProjection, camera, ahead, lightDirection, lightColor, ambient, fogColor, fog;
   };
   struct SkyUniforms {
-    GLint inverseViewProjection, camera, zenith, horizon, ground;
+    GLint grid, inverseViewProjection, camera, zenith, horizon, ground;
   };
 
   MeshLibrary& meshes_;
