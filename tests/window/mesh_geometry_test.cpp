@@ -121,7 +121,7 @@ TEST(MeshGeometry, CopiesAndRowsRepeatThePartAlongTheirSteps) {
 }
 
 // The fog is worked out per corner, so long faces come in pieces: the whole surface is still
-// there, once, and no piece is longer than 8 units along either side.
+// there, once, and no piece is longer than 16 units along either side.
 TEST(MeshGeometry, LongFacesAreCutIntoShortPiecesCoveringTheSameSurface) {
   const MeshGeometry g = build({part(MeshShape::Box, {6, 0.2f, 32})});
   float area = 0;
@@ -129,11 +129,11 @@ TEST(MeshGeometry, LongFacesAreCutIntoShortPiecesCoveringTheSameSurface) {
     const Vec3 a = corner(g, t, 0), b = corner(g, t, 1), c = corner(g, t, 2);
     area += glm::length(glm::cross(b - a, c - a)) / 2;
     const Vec3 extent = glm::max(glm::max(a, b), c) - glm::min(glm::min(a, b), c);
-    EXPECT_LE(std::max({extent.x, extent.y, extent.z}), 8.0f + 1e-4f) << "triangle " << t;
+    EXPECT_LE(std::max({extent.x, extent.y, extent.z}), 16.0f + 1e-4f) << "triangle " << t;
   }
   EXPECT_NEAR(area, 2 * (6 * 0.2f + 6 * 32 + 0.2f * 32), 1e-2f);
-  // 32 units long in four pieces on the four long sides; the two ends stay whole.
-  EXPECT_EQ(triangles(g), 4u * 4u * 2u + 2u * 2u);
+  // 32 units long in two pieces on the four long sides; the two ends stay whole.
+  EXPECT_EQ(triangles(g), 4u * 2u * 2u + 2u * 2u);
   EXPECT_EQ(g.boundsMin, Vec3(-3, -0.1f, -16));
   EXPECT_EQ(g.boundsMax, Vec3(3, 0.1f, 16));
 }
@@ -213,8 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadMesh{"TwoSegments", R"({"parts": [{"shape": "Cone", "segments": 2}]})",
                 "/meshes/Coin/parts/0/segments"},
         BadMesh{"NoCopies", R"({"parts": [{"copies": 0}]})", "/meshes/Coin/parts/0/copies"},
-        BadMesh{"UnknownShape", R"({"parts": [{"shape": "Torus"}]})",
-                "/meshes/Coin/parts/0/shape"}),
+        BadMesh{"UnknownShape", R"({"parts": [{"shape": "Torus"}]})", "/meshes/Coin/parts/0/shape"},
+        BadMesh{"OnlyDetail", R"({"parts": [{"detail": true}], "detailDistance": 30})",
+                "/meshes/Coin/parts"},
+        BadMesh{"NegativeDetailDistance", R"({"parts": [{}], "detailDistance": -1})",
+                "/meshes/Coin/detailDistance"}),
     [](const testing::TestParamInfo<BadMesh>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -108,6 +108,36 @@ TEST_F(RenderQueueTest, WhatLiesOutsideTheViewIsLeftOut) {
   EXPECT_NEAR(batch(box_)->instances[0].rows[2].w, 10, 1e-4f);
 }
 
+// A mesh with detail parts is drawn whole up to its detail distance from the camera (measured to
+// the mesh's centre) and without them beyond; each copy keeps its place and tint.
+TEST_F(RenderQueueTest, DetailPartsAreLeftOutBeyondTheDetailDistance) {
+  plat::Mesh coin;
+  coin.name = "Coin";
+  coin.detailDistance = 20;
+  coin.parts.resize(2);
+  coin.parts[1].detail = true;
+  coin.parts[1].size = Vec3(0.5f);
+  add("Near", coin, {0, 2, 9.9f});  // the camera is at (0, 2, -10)
+  add("Far", coin, {0, 2, 10.1f}).color = {1, 0, 0, 1};
+  add("Plain", box_, {0, 2, 30});
+  gather();
+
+  const plat::Mesh* distant = meshes_.distantVersion(coin);
+  ASSERT_NE(distant, nullptr);
+  EXPECT_EQ(distant->parts.size(), 1u);
+  EXPECT_FALSE(distant->parts[0].detail);
+  ASSERT_EQ(count(coin), 1u);
+  EXPECT_NEAR(batch(coin)->instances[0].rows[2].w, 9.9f, 1e-4f);
+  ASSERT_EQ(count(*distant), 1u);
+  EXPECT_NEAR(batch(*distant)->instances[0].rows[2].w, 10.1f, 1e-4f);
+  EXPECT_EQ(batch(*distant)->instances[0].tint, (plat::Color{1, 0, 0, 1}));
+  EXPECT_EQ(count(box_), 1u);
+  EXPECT_EQ(meshes_.distantVersion(box_), nullptr);
+
+  coin.detailDistance = 0;  // no distance: always whole
+  EXPECT_EQ(meshes_.distantVersion(coin), nullptr);
+}
+
 TEST_F(RenderQueueTest, AnEnabledCameraGivesTheViewOtherwiseTheMainCameraTag) {
   gather();
   ASSERT_TRUE(queue_.view().hasCamera);

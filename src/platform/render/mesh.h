@@ -1,13 +1,15 @@
 #pragma once
 // A low-poly mesh described in data: a list of solid parts, each a box, cylinder, cone or sphere
 // of one colour, placed and turned inside the mesh, optionally repeated along one or two steps
-// (window grids, lane markings, rows of studs). The renderer builds its triangles from this
-// description; nothing is loaded from model files.
+// (window grids, lane markings, rows of studs). Parts marked as detail are left out beyond the
+// mesh's detail distance. The renderer builds its triangles from this description; nothing is
+// loaded from model files.
 //
 //   "meshes": {"Coin": {"parts": [{"shape": "Cylinder", "size": [0.6, 0.08, 0.6],
 //                                   "rotation": [90, 0, 0], "segments": 12,
 //                                   "color": [1, 0.8, 0.1, 1]}]}}
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -42,6 +44,7 @@ struct MeshPart {
   Vec3 step{0};
   int rows = 1;  // rows of copies along `rowStep`
   Vec3 rowStep{0};
+  bool detail = false;  // drawn only within the mesh's `detailDistance` of the camera
 
   template <class V>
   void fields(V& v) {
@@ -56,6 +59,7 @@ struct MeshPart {
     v("step", step);
     v("rows", rows);
     v("rowStep", rowStep);
+    v("detail", detail);
   }
 };
 
@@ -65,15 +69,27 @@ struct Mesh {
 
   std::string name;
   std::vector<MeshPart> parts;
+  // Beyond this distance from the camera the detail parts are left out (0: never).
+  float detailDistance = 0;
+
+  bool dropsDetail() const {
+    return detailDistance > 0 &&
+           std::any_of(parts.begin(), parts.end(), [](const MeshPart& p) { return p.detail; });
+  }
 
   template <class V>
   void fields(V& v) {
     v("parts", parts);
+    v("detailDistance", detailDistance);
   }
 
   template <class Check>
   void validate(Check& check) const {
     if (parts.empty()) check.fail("parts", "a mesh needs at least one part");
+    if (!(detailDistance >= 0)) check.fail("detailDistance", "expected a distance of 0 or more");
+    if (!parts.empty() &&
+        std::all_of(parts.begin(), parts.end(), [](const MeshPart& p) { return p.detail; }))
+      check.fail("parts", "a mesh needs at least one part that is not detail");
     for (size_t i = 0; i < parts.size(); ++i) {
       const MeshPart& p = parts[i];
       const std::string at = "parts/" + std::to_string(i) + "/";

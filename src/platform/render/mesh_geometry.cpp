@@ -22,7 +22,7 @@ bool degenerate(Vec3 cross) {
 
 // The renderer works the fog out per corner, so long faces are cut into pieces no longer than
 // this along either side: the fog's start and end then bend the gradient only within one piece.
-constexpr float kLongestSide = 8.0f;
+constexpr float kLongestSide = 16.0f;
 
 int piecesAlong(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
   const float longest = std::max(glm::length(b - a), glm::length(c - d));

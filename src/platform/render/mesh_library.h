@@ -1,6 +1,7 @@
 #pragma once
 // The triangles of every mesh asset drawn so far, built once on first use and kept as long as the
-// library (mesh assets live as long as the engine that loaded them).
+// library (mesh assets live as long as the engine that loaded them), and the distant versions of
+// meshes that drop their detail parts.
 
 #include <unordered_map>
 
@@ -17,8 +18,21 @@ class MeshLibrary {
     return it->second;
   }
 
+  // `mesh` without its detail parts, or nullptr when it drops none.
+  const Mesh* distantVersion(const Mesh& mesh) {
+    if (!mesh.dropsDetail()) return nullptr;
+    auto it = distant_.find(&mesh);
+    if (it == distant_.end()) {
+      Mesh plain{mesh.name + " (distant)", mesh.parts, 0};
+      std::erase_if(plain.parts, [](const MeshPart& p) { return p.detail; });
+      it = distant_.emplace(&mesh, std::move(plain)).first;
+    }
+    return &it->second;
+  }
+
  private:
   std::unordered_map<const Mesh*, MeshGeometry> built_;
+  std::unordered_map<const Mesh*, Mesh> distant_;  // node-based: the versions never move
 };
 
 }  // namespace plat

@@ -45,6 +45,11 @@ std::array<Vec4, 6> frustumPlanes(const glm::mat4& m) {
   return planes;
 }
 
+// Where a placed instance puts the point `local` of its mesh.
+Vec3 placed(const MeshInstance& m, const Vec4& local) {
+  return {glm::dot(m.rows[0], local), glm::dot(m.rows[1], local), glm::dot(m.rows[2], local)};
+}
+
 }  // namespace
 
 // The scene's view objects, as the traversal meets them.
@@ -103,7 +108,11 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
 
 void RenderQueue::addInstance(const Mesh& mesh, const glm::mat4& world, Color tint) {
   auto it = batchOf_.find(&mesh);
-  if (it == batchOf_.end()) it = addBatch(mesh);
+  if (it == batchOf_.end()) {
+    // The distant version gets its batch too, for the instances culling moves there.
+    if (const Mesh* distant = meshes_.distantVersion(mesh)) addBatch(*distant);
+    it = addBatch(mesh);
+  }
   MeshInstance instance;
   for (int row = 0; row < 3; ++row)
     instance.rows[row] = Vec4(world[0][row], world[1][row], world[2][row], world[3][row]);
@@ -177,22 +186,44 @@ void RenderQueue::cull() {
   }
   const std::array<Vec4, 6> planes = frustumPlanes(view_.viewProjection);
   for (MeshBatch& batch : batches_) {
-    const MeshGeometry& geometry = meshes_.geometry(*batch.mesh);
-    const Vec4 centre(geometry.boundsCentre(), 1);
-    const float radius = geometry.boundingRadius();
-    auto outside = [&](const MeshInstance& m) {
-      const Vec3 c(glm::dot(m.rows[0], centre), glm::dot(m.rows[1], centre),
-                   glm::dot(m.rows[2], centre));
-      const float stretch = std::max({glm::length(Vec3(m.rows[0].x, m.rows[1].x, m.rows[2].x)),
-                                      glm::length(Vec3(m.rows[0].y, m.rows[1].y, m.rows[2].y)),
-                                      glm::length(Vec3(m.rows[0].z, m.rows[1].z, m.rows[2].z))});
-      for (const Vec4& p : planes)
-        if (glm::dot(Vec3(p), c) + p.w < -radius * stretch) return true;
-      return false;
-    };
-    auto& list = batch.instances;
-    list.erase(std::remove_if(list.begin(), list.end(), outside), list.end());
+    cullBatch(batch, planes);
+    if (const Mesh* distant = meshes_.distantVersion(*batch.mesh))
+      moveDistant(batch, batches_[batchOf_.at(distant)]);
   }
+}
+
+void RenderQueue::cullBatch(MeshBatch& batch, const std::array<Vec4, 6>& planes) {
+  const MeshGeometry& geometry = meshes_.geometry(*batch.mesh);
+  const Vec4 centre(geometry.boundsCentre(), 1);
+  const float radius = geometry.boundingRadius();
+  auto outside = [&](const MeshInstance& m) {
+    const Vec3 c = placed(m, centre);
+    const float stretch = std::max({glm::length(Vec3(m.rows[0].x, m.rows[1].x, m.rows[2].x)),
+                                    glm::length(Vec3(m.rows[0].y, m.rows[1].y, m.rows[2].y)),
+                                    glm::length(Vec3(m.rows[0].z, m.rows[1].z, m.rows[2].z))});
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -radius * stretch) return true;
+    return false;
+  };
+  auto& list = batch.instances;
+  list.erase(std::remove_if(list.begin(), list.end(), outside), list.end());
+}
+
+// Instances whose mesh centre lies beyond the detail distance go to the distant version's batch;
+// the near ones keep their order.
+void RenderQueue::moveDistant(MeshBatch& batch, MeshBatch& distant) {
+  const Vec4 centre(meshes_.geometry(*batch.mesh).boundsCentre(), 1);
+  const float reach = batch.mesh->detailDistance;
+  auto& list = batch.instances;
+  size_t kept = 0;
+  for (const MeshInstance& m : list) {
+    const Vec3 away = placed(m, centre) - view_.cameraPosition;
+    if (glm::dot(away, away) > reach * reach)
+      distant.instances.push_back(m);
+    else
+      list[kept++] = m;
+  }
+  list.resize(kept);
 }
 
 size_t RenderQueue::instanceCount() const {

@@ -87,7 +87,7 @@ void main() {
 }
 )";
 
-constexpr GLint kSkyColumns = 4, kSkyRows = 64;
+constexpr GLint kSkyColumns = 4, kSkyRows = 32;
 
 Vec3 rgb(Color c) {
   return {c.r, c.g, c.b};
