@@ -127,6 +127,8 @@ void drawRows(const fs::path& dir) {
       "median " + fixed(*counter(draw, "BM_DrawGameFrame", "draw_calls_median"), 0) + ", at most " +
           fixed(calls, 0),
       "<= 150", verdict(calls <= 150));
+  if (const auto submit = counter(draw, "BM_DrawGameFrame", "submit_ms_median"))
+    row("  of which the renderer's calls", "median " + fixed(*submit, 2) + " ms (the rest: swap)");
   if (const auto clear = counter(draw, "BM_ClearAndSwap", "median_ms"))
     row("  clear and swap only", "median " + fixed(*clear, 2) + " ms, p99 " +
                                      fixed(*counter(draw, "BM_ClearAndSwap", "p99_ms"), 2) + " ms");

@@ -330,6 +330,25 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"escaped_pointer", "{\"a/b~c\": false}", "/a~1b~0c"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
+// A corrupt file beside a good backup: the player keeps what the backup holds, the bad file is
+// kept aside, and the next save writes the file again without touching the backup.
+TEST_F(PreferencesTest, ACorruptFileFallsBackToItsGoodBackup) {
+  writeRaw(backup_, "{\"Coin\": 40, \"Player_1\": \"True\"}");
+  writeRaw(file_, "{\"Coin\": 4");
+
+  Preferences prefs(file_);
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find("loaded its backup"), std::string::npos) << warnings()[0];
+  EXPECT_EQ(prefs.getInt("Coin"), 40);
+  EXPECT_EQ(prefs.getString("Player_1"), "True");
+  EXPECT_EQ(readAll(corrupt_), "{\"Coin\": 4");
+
+  prefs.save();
+  EXPECT_EQ(Preferences(file_).getInt("Coin"), 40);
+  EXPECT_EQ(readAll(backup_), "{\"Coin\": 40, \"Player_1\": \"True\"}");
+  EXPECT_EQ(warnings().size(), 1u);
+}
+
 TEST_F(PreferencesTest, ThirtyTwoBitLimitsAndAByteOrderMarkLoad) {
   writeRaw(file_, "\xEF\xBB\xBF{\"max\": 2147483647, \"min\": -2147483648, \"s\": \"x\"}");
   Preferences prefs(file_);

@@ -187,10 +187,18 @@ void Preferences::load() {
   std::string moveError;
   const std::optional<fs::path> aside = moveAside(file_, &moveError);
   if (!aside) writable_ = false;  // never overwrite the bad file unseen
-  log().warning("preferences file " + quoted(file_) + " is corrupt: " + problem + "; " +
-                (aside ? "moved it to " + quoted(*aside)
-                       : moveError + ", so preferences will not be saved in this run") +
-                "; starting with empty preferences");
+  const std::string what = "preferences file " + quoted(file_) + " is corrupt: " + problem + "; " +
+                           (aside ? "moved it to " + quoted(*aside)
+                                  : moveError + ", so preferences will not be saved in this run");
+  // The previous good copy keeps what the player had up to the save before the bad one.
+  std::string backupProblem;
+  if (pathExists(backup) && readValues(backup, &values, &text, &backupProblem)) {
+    values_ = std::move(values);
+    changed();  // the next save() writes the file again; the backup stays as it is
+    log().warning(what + "; loaded its backup " + quoted(backup));
+    return;
+  }
+  log().warning(what + "; starting with empty preferences");
 }
 
 int Preferences::getInt(std::string_view key, int defaultValue) const {
