@@ -211,6 +211,19 @@ TEST_F(RetainedUi, DrawCommandsFadeWithTheirGroups) {
   EXPECT_EQ(draws[3].rect, (Rect{0, 600, 100, 20}));
 }
 
+// Screen-space elements are drawn over the interface, even when their object came first.
+TEST_F(RetainedUi, ScreenElementsAreDrawnOverEveryOtherElement) {
+  plat::Object& counter = engine.scene().createObject("FPS");
+  counter.addComponent<plat::ScreenText>()->text = "60 FPS";
+  plat::Object& cover = engine.scene().createObject("Cover");
+  cover.addComponent<plat::Image>()->rect = {0, 0, 50, 50};
+  engine.step(0.02f);
+  const plat::DrawList draws = engine.ui().frameDrawList(engine.scene());
+  ASSERT_GE(draws.size(), 2u);
+  EXPECT_EQ(draws.back().text, "60 FPS");
+  EXPECT_EQ(draws[draws.size() - 2].rect, (Rect{0, 0, 50, 50}));
+}
+
 TEST_F(RetainedUi, ScreenElementsHitTestAndTint) {
   plat::Texture picture{"Picture", "", 8, 8};
   plat::Object& o = engine.scene().createObject("Icon");

@@ -54,7 +54,8 @@ class FramePool {
   static std::size_t classOf(std::size_t size) { return (size + kClass - 1) / kClass - 1; }
   static void grow(SizeClass& k, std::size_t frameSize) {
     const std::size_t count = std::max(kFirstBlock, k.owned);
-    auto* block = static_cast<std::byte*>(::operator new(count* frameSize));
+    const std::size_t bytes = count * frameSize;
+    auto* block = static_cast<std::byte*>(::operator new(bytes));
     k.blocks.push_back(block);
     k.owned += count;
     k.free.reserve(k.owned);

@@ -147,39 +147,41 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
   }
 }
 
-void RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out) const {
+void RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out) {
   out.clear();
+  screenDraws_.clear();
   const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-  auto add = [&](DrawCommand::Kind kind, const Rect& rect, const Texture* texture, Color color,
-                 std::string_view text = {}, int fontSize = 0) {
+  auto add = [&](DrawList& to, DrawCommand::Kind kind, const Rect& rect, const Texture* texture,
+                 Color color, std::string_view text = {}, int fontSize = 0) {
     if (color.a <= 0) return;
-    out.push_back({kind, rect, screen, texture, clampColor(color), std::string(text), fontSize});
+    to.push_back({kind, rect, screen, texture, clampColor(color), std::string(text), fontSize});
   };
+  // One pass: the screen-space elements are gathered apart and drawn over the others.
   visitInDrawingOrder(scene, [&](const Object&, const Elements& e, const GroupState& state) {
     auto place = [&](const Rect& r) { return canvasToScreen(r, screenWidth, screenHeight); };
     if (const Image* image = live(e.image))
-      add(image->texture ? DrawCommand::Kind::Texture : DrawCommand::Kind::Box, place(image->rect),
-          image->texture, faded(image->color, state.alpha));
+      add(out, image->texture ? DrawCommand::Kind::Texture : DrawCommand::Kind::Box,
+          place(image->rect), image->texture, faded(image->color, state.alpha));
     if (const Button* button = live(e.button))
-      add(DrawCommand::Kind::Box, place(button->rect), button->texture,
+      add(out, DrawCommand::Kind::Box, place(button->rect), button->texture,
           faded(button->color, state.alpha));
     if (const Slider* slider = live(e.slider)) {
       Rect bar = place(slider->rect);
-      add(DrawCommand::Kind::Box, bar, nullptr, faded(slider->backgroundColor, state.alpha));
+      add(out, DrawCommand::Kind::Box, bar, nullptr, faded(slider->backgroundColor, state.alpha));
       bar.width *= slider->normalizedValue();
-      add(DrawCommand::Kind::Box, bar, nullptr, faded(slider->fillColor, state.alpha));
+      add(out, DrawCommand::Kind::Box, bar, nullptr, faded(slider->fillColor, state.alpha));
     }
     if (const TextLabel* label = live(e.label))
-      add(DrawCommand::Kind::Text, place(label->rect), nullptr, faded(label->color, state.alpha),
-          label->text, label->fontSize);
-  });
-  visitInDrawingOrder(scene, [&](const Object&, const Elements& e, const GroupState&) {
+      add(out, DrawCommand::Kind::Text, place(label->rect), nullptr,
+          faded(label->color, state.alpha), label->text, label->fontSize);
     if (const ScreenTexture* t = live(e.screenTexture); t && t->texture)
-      add(DrawCommand::Kind::Texture, t->pixelInset, t->texture, screenElementTint(t->color));
+      add(screenDraws_, DrawCommand::Kind::Texture, t->pixelInset, t->texture,
+          screenElementTint(t->color));
     if (const ScreenText* t = live(e.screenText))
-      add(DrawCommand::Kind::Text, {t->pixelOffset.x, t->pixelOffset.y, 0, 0}, nullptr,
-          t->materialColor, t->text, t->fontSize);
+      add(screenDraws_, DrawCommand::Kind::Text, {t->pixelOffset.x, t->pixelOffset.y, 0, 0},
+          nullptr, t->materialColor, t->text, t->fontSize);
   });
+  out.insert(out.end(), screenDraws_.begin(), screenDraws_.end());
 }
 
 }  // namespace plat

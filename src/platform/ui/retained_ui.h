@@ -30,12 +30,13 @@ class RetainedUi {
   // Replaces `out` with the draw commands of the retained elements (tinted by their groups'
   // alpha, fully transparent ones left out), then of the enabled screen-space elements. The list
   // is the caller's, so that its storage serves frame after frame.
-  void draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out) const;
+  void draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out);
 
  private:
   void clickByName(Scene& scene, const std::string& objectName);
 
   std::vector<std::string> queuedClicks_;
+  DrawList screenDraws_;  // the screen-space elements of the frame being drawn
   Handle<Button> pressed_;
 };
 

@@ -15,7 +15,7 @@ void UiSystem::dispatchInput(Scene& scene, const Input& input, int screenWidth, 
   retained_.dispatch(scene, pointer_, screenWidth, screenHeight);
 }
 
-DrawList UiSystem::frameDrawList(const Scene& scene) const {
+DrawList UiSystem::frameDrawList(const Scene& scene) {
   DrawList list;
   retained_.draw(scene, width_, height_, list);
   const DrawList& immediate = immediate_.drawList();

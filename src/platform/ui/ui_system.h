@@ -32,7 +32,7 @@ class UiSystem {
 
   // Everything to draw for the last frame: retained elements, screen-space elements, then the
   // immediate-mode pass.
-  DrawList frameDrawList(const Scene& scene) const;
+  DrawList frameDrawList(const Scene& scene);
 
  private:
   ImmediateGui immediate_;
