@@ -349,6 +349,23 @@ TEST_F(PreferencesTest, ACorruptFileFallsBackToItsGoodBackup) {
   EXPECT_EQ(warnings().size(), 1u);
 }
 
+TEST_F(PreferencesTest, ACorruptFileAndACorruptBackupAreBothKeptAside) {
+  writeRaw(file_, "{\"Coin\": 4");
+  writeRaw(backup_, "{oops");
+  Preferences prefs(file_);
+  ASSERT_EQ(warnings().size(), 1u);
+  EXPECT_NE(warnings()[0].find("starting with empty preferences"), std::string::npos);
+  EXPECT_EQ(prefs.size(), 0u);
+  EXPECT_EQ(readAll(corrupt_), "{\"Coin\": 4");
+  EXPECT_EQ(readAll(folder_ / "prefs.json.bak.corrupt"), "{oops");
+  prefs.setInt("Coin", 1);
+  prefs.save();
+  prefs.setInt("Coin", 2);
+  prefs.save();  // the second save keeps the first as the backup
+  EXPECT_EQ(Preferences(file_).getInt("Coin"), 2);
+  EXPECT_EQ(Preferences(backup_).getInt("Coin"), 1);
+}
+
 TEST_F(PreferencesTest, ThirtyTwoBitLimitsAndAByteOrderMarkLoad) {
   writeRaw(file_, "\xEF\xBB\xBF{\"max\": 2147483647, \"min\": -2147483648, \"s\": \"x\"}");
   Preferences prefs(file_);

@@ -155,50 +155,49 @@ Preferences::Preferences(fs::path file) : file_(std::move(file)) {
 
 void Preferences::load() {
   const fs::path backup = withSuffix(file_, kBackupSuffix);
+  if (!pathExists(file_)) {
+    // Neither file: a first launch, an empty store, silently.
+    if (pathExists(backup)) loadBackup(backup, "preferences file " + quoted(file_) + " is missing");
+    return;
+  }
   std::string problem;
   std::string text;
   PreferenceValues values;
-
-  if (!pathExists(file_)) {
-    if (!pathExists(backup)) return;  // a first launch: an empty store, silently
-    if (readValues(backup, &values, &text, &problem)) {
-      values_ = std::move(values);
-      changed();  // the next save() restores the missing file
-      log().warning("preferences file " + quoted(file_) + " is missing; loaded its backup " +
-                    quoted(backup));
-      return;
-    }
-    std::string moveError;
-    const std::optional<fs::path> aside = moveAside(backup, &moveError);
-    if (!aside) writable_ = false;  // never overwrite the backup unseen
-    log().warning("preferences file " + quoted(file_) + " is missing and its backup " +
-                  quoted(backup) + " is corrupt: " + problem + "; " +
-                  (aside ? "moved the backup to " + quoted(*aside)
-                         : moveError + ", so preferences will not be saved in this run") +
-                  "; starting with empty preferences");
-    return;
-  }
-
   if (readValues(file_, &values, &text, &problem)) {
     values_ = std::move(values);
     onDisk_ = std::move(text);
     return;
   }
-  std::string moveError;
-  const std::optional<fs::path> aside = moveAside(file_, &moveError);
-  if (!aside) writable_ = false;  // never overwrite the bad file unseen
   const std::string what = "preferences file " + quoted(file_) + " is corrupt: " + problem + "; " +
-                           (aside ? "moved it to " + quoted(*aside)
-                                  : moveError + ", so preferences will not be saved in this run");
-  // The previous good copy keeps what the player had up to the save before the bad one.
-  std::string backupProblem;
-  if (pathExists(backup) && readValues(backup, &values, &text, &backupProblem)) {
+                           putAside(file_, "it");
+  if (pathExists(backup)) return loadBackup(backup, what);
+  log().warning(what + "; starting with empty preferences");
+}
+
+// The previous good copy keeps what the player had up to the save before the one that went wrong
+// (`what`); a corrupt copy is put aside as well.
+void Preferences::loadBackup(const fs::path& backup, const std::string& what) {
+  std::string problem;
+  std::string text;
+  PreferenceValues values;
+  if (readValues(backup, &values, &text, &problem)) {
     values_ = std::move(values);
     changed();  // the next save() writes the file again; the backup stays as it is
     log().warning(what + "; loaded its backup " + quoted(backup));
     return;
   }
-  log().warning(what + "; starting with empty preferences");
+  log().warning(what + "; its backup " + quoted(backup) + " is corrupt: " + problem + "; " +
+                putAside(backup, "the backup") + "; starting with empty preferences");
+}
+
+// Moves a bad file aside and says where; a file that cannot be moved stops every save of this
+// run, so that it is never overwritten unseen.
+std::string Preferences::putAside(const fs::path& file, std::string_view called) {
+  std::string moveError;
+  const std::optional<fs::path> aside = moveAside(file, &moveError);
+  if (aside) return "moved " + std::string(called) + " to " + quoted(*aside);
+  writable_ = false;
+  return moveError + ", so preferences will not be saved in this run";
 }
 
 int Preferences::getInt(std::string_view key, int defaultValue) const {

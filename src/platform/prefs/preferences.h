@@ -84,6 +84,8 @@ class Preferences {
 
  private:
   void load();
+  void loadBackup(const std::filesystem::path& backup, const std::string& what);
+  std::string putAside(const std::filesystem::path& file, std::string_view called);
   void changed();
 
   std::filesystem::path file_;
