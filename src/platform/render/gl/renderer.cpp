@@ -10,13 +10,15 @@ bool Renderer::init(std::string& error) {
 }
 
 void Renderer::draw(Engine& engine, int width, int height) {
+  queue_.gather(engine.scene(), engine.render().fog, width, height);
   glViewport(0, 0, width, height);
+  // With a camera the sky covers the picture but for its plain-ground rows, which the clear
+  // colours; without one the picture is the horizon colour.
   const FrameView& view = queue_.view();
-  glClearColor(view.skyHorizon.r, view.skyHorizon.g, view.skyHorizon.b, 1);
+  const Color clear = view.hasCamera ? view.ground : view.skyHorizon;
+  glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  queue_.gather(engine.scene(), engine.render().fog, width, height);
   drawCalls_ = scene_.draw(queue_);
 
   ui_.begin(width, height);

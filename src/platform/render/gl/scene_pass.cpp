@@ -5,6 +5,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/sky_grid.h"
+
 namespace plat::gl {
 
 namespace {
@@ -52,13 +54,13 @@ void main() {
 }
 )";
 
-// A grid over the whole screen at the far depth, drawn without buffers: each corner picks its
-// colour from the direction of its ray, and the rows are fine enough for the gradient's bend above
-// the horizon.
+// The sky grid (see sky_grid.h), drawn without buffers from the vertex number; the rows are fine
+// enough for the gradient's bend above the horizon.
 const char* const kSkyVertex = R"(
 const ivec2 kCorners[6] = ivec2[6](ivec2(0, 0), ivec2(1, 0), ivec2(1, 1), ivec2(0, 0),
                                    ivec2(1, 1), ivec2(0, 1));
 uniform ivec2 uGrid;  // columns, rows
+uniform float uGroundFade;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uZenith;
@@ -72,7 +74,7 @@ void main() {
   vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
   vec3 ray = normalize(far.xyz / far.w - uCamera);
   vec3 sky = mix(uHorizon, uZenith, pow(clamp(ray.y, 0.0, 1.0), 0.6));
-  vec3 below = mix(uHorizon, uGround, clamp(-ray.y * 6.0, 0.0, 1.0));
+  vec3 below = mix(uHorizon, uGround, clamp(-ray.y * uGroundFade, 0.0, 1.0));
   vColor = ray.y >= 0.0 ? sky : below;
   gl_Position = vec4(corner, 1.0, 1.0);
 }
@@ -86,8 +88,6 @@ void main() {
   fragColor = vec4(vColor, 1.0);
 }
 )";
-
-constexpr GLint kSkyColumns = 4, kSkyRows = 32;
 
 Vec3 rgb(Color c) {
   return {c.r, c.g, c.b};
@@ -113,9 +113,9 @@ bool ScenePass::init(bool desktopGl, std::string& error) {
            m.uniform("uLightDirection"), m.uniform("uLightColor"), m.uniform("uAmbient"),
            m.uniform("uFogColor"),       m.uniform("uFog")};
   const ShaderProgram& k = skyProgram_;
-  sky_ = {k.uniform("uGrid"),    k.uniform("uInverseViewProjection"),
-          k.uniform("uCamera"),  k.uniform("uZenith"),
-          k.uniform("uHorizon"), k.uniform("uGround")};
+  sky_ = {k.uniform("uGrid"),   k.uniform("uGroundFade"), k.uniform("uInverseViewProjection"),
+          k.uniform("uCamera"), k.uniform("uZenith"),     k.uniform("uHorizon"),
+          k.uniform("uGround")};
   glGenVertexArrays(1, &skyVertexArray_);
   glGenBuffers(1, &instanceBuffer_);
   return true;
@@ -229,7 +229,8 @@ void ScenePass::drawSky(const FrameView& view) {
   glDisable(GL_CULL_FACE);
   skyProgram_.use();
   const glm::mat4 inverse = glm::inverse(view.viewProjection);
-  glUniform2i(sky_.grid, kSkyColumns, kSkyRows);
+  glUniform2i(sky_.grid, SkyGrid::kColumns, SkyGrid::kRows);
+  glUniform1f(sky_.groundFade, SkyGrid::kGroundFade);
   glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
   glUniform3fv(sky_.camera, 1, glm::value_ptr(view.cameraPosition));
   const Vec3 zenith = rgb(view.skyZenith), horizon = rgb(view.skyHorizon),
@@ -238,7 +239,10 @@ void ScenePass::drawSky(const FrameView& view) {
   glUniform3fv(sky_.horizon, 1, glm::value_ptr(horizon));
   glUniform3fv(sky_.ground, 1, glm::value_ptr(ground));
   glBindVertexArray(skyVertexArray_);
-  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+  // The rows that show plain ground are left to the picture's clear colour (see Renderer::draw).
+  constexpr GLint kCellsPerRow = SkyGrid::kColumns * 6;
+  const GLint first = SkyGrid::groundRows(view) * kCellsPerRow;
+  glDrawArrays(GL_TRIANGLES, first, SkyGrid::kRows * kCellsPerRow - first);
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
 }

@@ -39,7 +39,7 @@ class ScenePass {
     GLint viewProjection, camera, ahead, lightDirection, lightColor, ambient, fogColor, fog;
   };
   struct SkyUniforms {
-    GLint grid, inverseViewProjection, camera, zenith, horizon, ground;
+    GLint grid, groundFade, inverseViewProjection, camera, zenith, horizon, ground;
   };
 
   MeshLibrary& meshes_;
