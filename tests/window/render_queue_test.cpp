@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/animation/animation.h"
 #include "platform/core/engine.h"
 #include "platform/render/atmosphere.h"
@@ -67,7 +69,7 @@ TEST_F(RenderQueueTest, InstancesAreGroupedByMeshAndPlacedLikeTheirObjects) {
   parent.setLocalScale(Vec3(2));
   plat::MeshRenderer& child = add("Building", box_, {3, 1, 0}, &parent);
   child.object().setLocalEulerAngles({10, 0, 0});
-  add("Coin", box_, {0, 1, 5});
+  add("Coin", box_, {0, 1, 40});  // farther than the building, so drawn after it
   add("Barrier", other_, {0, 0, 8});
   gather();
 
@@ -106,6 +108,17 @@ TEST_F(RenderQueueTest, WhatLiesOutsideTheViewIsLeftOut) {
   gather();
   ASSERT_EQ(count(box_), 1u);
   EXPECT_NEAR(batch(box_)->instances[0].rows[2].w, 10, 1e-4f);
+}
+
+TEST_F(RenderQueueTest, EachMeshsInstancesComeNearestFirst) {
+  for (Vec3 at : {Vec3(0, 1, 30), Vec3(6, 1, 0), Vec3(-1, 1, 12), Vec3(0, 1, -4)})
+    add("Box", box_, at);  // the camera is at (0, 2, -10)
+  gather();
+  ASSERT_EQ(count(box_), 4u);
+  std::vector<float> ahead;
+  for (const plat::MeshInstance& m : batch(box_)->instances)
+    ahead.push_back(m.rows[2].w);
+  EXPECT_EQ(ahead, (std::vector<float>{-4, 0, 12, 30}));
 }
 
 // A mesh with detail parts is drawn whole up to its detail distance from the camera (measured to

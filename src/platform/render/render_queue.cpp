@@ -190,6 +190,21 @@ void RenderQueue::cull() {
     if (const Mesh* distant = meshes_.distantVersion(*batch.mesh))
       moveDistant(batch, batches_[batchOf_.at(distant)]);
   }
+  for (MeshBatch& batch : batches_)
+    nearestFirst(batch);
+}
+
+// What is drawn first hides what lies behind it from the depth test, which then spares the
+// hidden pixels their shading and writes.
+void RenderQueue::nearestFirst(MeshBatch& batch) const {
+  const Vec3 eye = view_.cameraPosition;
+  auto distance = [&](const MeshInstance& m) {
+    const Vec3 away = Vec3(m.rows[0].w, m.rows[1].w, m.rows[2].w) - eye;
+    return glm::dot(away, away);
+  };
+  std::sort(
+      batch.instances.begin(), batch.instances.end(),
+      [&](const MeshInstance& a, const MeshInstance& b) { return distance(a) < distance(b); });
 }
 
 void RenderQueue::cullBatch(MeshBatch& batch, const std::array<Vec4, 6>& planes) {

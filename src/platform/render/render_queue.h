@@ -1,8 +1,8 @@
 #pragma once
 // What the 3D pass draws in a frame, gathered from the live scene without touching it: the view
 // (camera, light, sky and fog) and every visible mesh instance, grouped by mesh so that each mesh
-// is one instanced draw (meshes with detail parts drop them beyond their detail distance). Joints
-// of a clip player are posed by its playing clips on the way.
+// is one instanced draw, its instances nearest first (meshes with detail parts drop them beyond
+// their detail distance). Joints of a clip player are posed by its playing clips on the way.
 // The buffers are kept from frame to frame: a steady scene gathers without allocating.
 
 #include <array>
@@ -69,6 +69,7 @@ class RenderQueue {
   void cull();
   void cullBatch(MeshBatch& batch, const std::array<Vec4, 6>& planes);
   void moveDistant(MeshBatch& batch, MeshBatch& distant);
+  void nearestFirst(MeshBatch& batch) const;
 
   MeshLibrary& meshes_;
   FrameView view_;
