@@ -216,6 +216,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadMesh{"UnknownShape", R"({"parts": [{"shape": "Torus"}]})", "/meshes/Coin/parts/0/shape"},
         BadMesh{"OnlyDetail", R"({"parts": [{"detail": true}], "detailDistance": 30})",
                 "/meshes/Coin/parts"},
+        BadMesh{"OnlyDistant", R"({"parts": [{"distant": true}], "detailDistance": 30})",
+                "/meshes/Coin/parts"},
+        BadMesh{"DetailAndDistant",
+                R"({"parts": [{}, {"detail": true, "distant": true}], "detailDistance": 30})",
+                "/meshes/Coin/parts/1/distant"},
+        BadMesh{"DistantWithoutDistance", R"({"parts": [{}, {"distant": true}]})",
+                "/meshes/Coin/parts/1/distant"},
         BadMesh{"NegativeDetailDistance", R"({"parts": [{}], "detailDistance": -1})",
                 "/meshes/Coin/detailDistance"}),
     [](const testing::TestParamInfo<BadMesh>& info) { return std::string(info.param.name); });

@@ -121,15 +121,18 @@ TEST_F(RenderQueueTest, EachMeshsInstancesComeNearestFirst) {
   EXPECT_EQ(ahead, (std::vector<float>{-4, 0, 12, 30}));
 }
 
-// A mesh with detail parts is drawn whole up to its detail distance from the camera (measured to
-// the mesh's centre) and without them beyond; each copy keeps its place and tint.
-TEST_F(RenderQueueTest, DetailPartsAreLeftOutBeyondTheDetailDistance) {
+// A mesh that changes with distance is drawn as it is near up to its detail distance from the
+// camera (measured to the mesh's centre) and as its distant version beyond: detail parts left out,
+// distant parts drawn. Each copy keeps its place and tint.
+TEST_F(RenderQueueTest, DetailPartsGiveWayToDistantPartsBeyondTheDetailDistance) {
   plat::Mesh coin;
   coin.name = "Coin";
   coin.detailDistance = 20;
-  coin.parts.resize(2);
+  coin.parts.resize(3);
   coin.parts[1].detail = true;
   coin.parts[1].size = Vec3(0.5f);
+  coin.parts[2].distant = true;
+  coin.parts[2].shape = plat::MeshShape::Panel;
   add("Near", coin, {0, 2, 9.9f});  // the camera is at (0, 2, -10)
   add("Far", coin, {0, 2, 10.1f}).color = {1, 0, 0, 1};
   add("Plain", box_, {0, 2, 30});
@@ -137,8 +140,12 @@ TEST_F(RenderQueueTest, DetailPartsAreLeftOutBeyondTheDetailDistance) {
 
   const plat::Mesh* distant = meshes_.distantVersion(coin);
   ASSERT_NE(distant, nullptr);
-  EXPECT_EQ(distant->parts.size(), 1u);
-  EXPECT_FALSE(distant->parts[0].detail);
+  ASSERT_EQ(distant->parts.size(), 2u);
+  EXPECT_EQ(distant->parts[1].shape, plat::MeshShape::Panel);
+  EXPECT_FALSE(distant->parts[0].detail || distant->parts[1].distant);
+  // Near: two boxes of 12 triangles, no panel; far: one box and the panel's 2.
+  EXPECT_EQ(meshes_.geometry(coin).indices.size(), 2u * 12 * 3);
+  EXPECT_EQ(meshes_.geometry(*distant).indices.size(), (12u + 2) * 3);
   ASSERT_EQ(count(coin), 1u);
   EXPECT_NEAR(batch(coin)->instances[0].rows[2].w, 9.9f, 1e-4f);
   ASSERT_EQ(count(*distant), 1u);
@@ -147,7 +154,7 @@ TEST_F(RenderQueueTest, DetailPartsAreLeftOutBeyondTheDetailDistance) {
   EXPECT_EQ(count(box_), 1u);
   EXPECT_EQ(meshes_.distantVersion(box_), nullptr);
 
-  coin.detailDistance = 0;  // no distance: always whole
+  coin.detailDistance = 0;  // no distance: always as near
   EXPECT_EQ(meshes_.distantVersion(coin), nullptr);
 }
 

@@ -2,8 +2,9 @@
 // A low-poly mesh described in data: a list of solid parts, each a box, cylinder, cone or sphere
 // of one colour, placed and turned inside the mesh, optionally repeated along one or two steps
 // (window grids, lane markings, rows of studs). Parts marked as detail are left out beyond the
-// mesh's detail distance. The renderer builds its triangles from this description; nothing is
-// loaded from model files.
+// mesh's detail distance, and parts marked as distant are drawn only there, in their place (a
+// simpler version of a near part). The renderer builds its triangles from this description; nothing
+// is loaded from model files.
 //
 //   "meshes": {"Coin": {"parts": [{"shape": "Cylinder", "size": [0.6, 0.08, 0.6],
 //                                   "rotation": [90, 0, 0], "segments": 12,
@@ -44,7 +45,8 @@ struct MeshPart {
   Vec3 step{0};
   int rows = 1;  // rows of copies along `rowStep`
   Vec3 rowStep{0};
-  bool detail = false;  // drawn only within the mesh's `detailDistance` of the camera
+  bool detail = false;   // drawn only within the mesh's `detailDistance` of the camera
+  bool distant = false;  // drawn only beyond it
 
   template <class V>
   void fields(V& v) {
@@ -60,6 +62,7 @@ struct MeshPart {
     v("rows", rows);
     v("rowStep", rowStep);
     v("detail", detail);
+    v("distant", distant);
   }
 };
 
@@ -72,9 +75,11 @@ struct Mesh {
   // Beyond this distance from the camera the detail parts are left out (0: never).
   float detailDistance = 0;
 
-  bool dropsDetail() const {
-    return detailDistance > 0 &&
-           std::any_of(parts.begin(), parts.end(), [](const MeshPart& p) { return p.detail; });
+  // Whether it looks different beyond its detail distance.
+  bool changesWithDistance() const {
+    return detailDistance > 0 && std::any_of(parts.begin(), parts.end(), [](const MeshPart& p) {
+             return p.detail || p.distant;
+           });
   }
 
   template <class V>
@@ -87,9 +92,13 @@ struct Mesh {
   void validate(Check& check) const {
     if (parts.empty()) check.fail("parts", "a mesh needs at least one part");
     if (!(detailDistance >= 0)) check.fail("detailDistance", "expected a distance of 0 or more");
-    if (!parts.empty() &&
-        std::all_of(parts.begin(), parts.end(), [](const MeshPart& p) { return p.detail; }))
+    auto all = [&](bool MeshPart::*flag) {
+      return std::all_of(parts.begin(), parts.end(), [&](const MeshPart& p) { return p.*flag; });
+    };
+    if (!parts.empty() && all(&MeshPart::detail))
       check.fail("parts", "a mesh needs at least one part that is not detail");
+    if (!parts.empty() && all(&MeshPart::distant))
+      check.fail("parts", "a mesh needs at least one part that is not distant");
     for (size_t i = 0; i < parts.size(); ++i) {
       const MeshPart& p = parts[i];
       const std::string at = "parts/" + std::to_string(i) + "/";
@@ -97,6 +106,10 @@ struct Mesh {
         check.fail(at + "size", "every size must be above 0");
       if (p.segments < 3 || p.segments > kMaxSegments)
         check.fail(at + "segments", "expected 3 to " + std::to_string(kMaxSegments) + " segments");
+      if (p.detail && p.distant)
+        check.fail(at + "distant", "a part is drawn near (detail) or far (distant), not both");
+      if (p.distant && !(detailDistance > 0))
+        check.fail(at + "distant", "a distant part needs the mesh's detailDistance");
       if (p.copies < 1 || p.rows < 1 || p.copies * p.rows > kMaxCopies)
         check.fail(at + "copies", "copies and rows must be at least 1, together at most " +
                                       std::to_string(kMaxCopies) + " copies");

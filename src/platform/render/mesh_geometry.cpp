@@ -179,7 +179,7 @@ void writePart(MeshGeometry& out, const MeshPart& part) {
 MeshGeometry buildMeshGeometry(const Mesh& mesh) {
   MeshGeometry out;
   for (const MeshPart& part : mesh.parts)
-    writePart(out, part);
+    if (!part.distant) writePart(out, part);  // those belong to the distant version
   if (out.vertices.empty()) return out;
   out.boundsMin = out.boundsMax = out.vertices.front().position;
   for (const MeshVertex& v : out.vertices) {

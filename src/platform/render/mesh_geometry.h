@@ -29,6 +29,7 @@ struct MeshGeometry {
   float boundingRadius() const { return glm::length(boundsMax - boundsMin) * 0.5f; }
 };
 
+// The triangles of the mesh as drawn near the camera (its distant parts left out).
 MeshGeometry buildMeshGeometry(const Mesh& mesh);
 
 }  // namespace plat

@@ -1,7 +1,7 @@
 #pragma once
 // The triangles of every mesh asset drawn so far, built once on first use and kept as long as the
 // library (mesh assets live as long as the engine that loaded them), and the distant versions of
-// meshes that drop their detail parts.
+// meshes that change with distance: without their detail parts, with their distant ones.
 
 #include <unordered_map>
 
@@ -18,14 +18,16 @@ class MeshLibrary {
     return it->second;
   }
 
-  // `mesh` without its detail parts, or nullptr when it drops none.
+  // How `mesh` looks beyond its detail distance, or nullptr when it looks the same.
   const Mesh* distantVersion(const Mesh& mesh) {
-    if (!mesh.dropsDetail()) return nullptr;
+    if (!mesh.changesWithDistance()) return nullptr;
     auto it = distant_.find(&mesh);
     if (it == distant_.end()) {
-      Mesh plain{mesh.name + " (distant)", mesh.parts, 0};
-      std::erase_if(plain.parts, [](const MeshPart& p) { return p.detail; });
-      it = distant_.emplace(&mesh, std::move(plain)).first;
+      Mesh far{mesh.name + " (distant)", mesh.parts, 0};
+      std::erase_if(far.parts, [](const MeshPart& p) { return p.detail; });
+      for (MeshPart& p : far.parts)
+        p.distant = false;  // a plain part of this version
+      it = distant_.emplace(&mesh, std::move(far)).first;
     }
     return &it->second;
   }
