@@ -176,6 +176,7 @@ void RenderQueue::setView(const Found& found, bool fog, int width, int height) {
   view_.projection = glm::perspective(glm::radians(camera.fieldOfView), aspect,
                                       camera.nearClipPlane, camera.farClipPlane);
   view_.viewProjection = view_.projection * view_.view;
+  view_.inverseViewProjection = glm::inverse(view_.viewProjection);
 }
 
 void RenderQueue::cull() {

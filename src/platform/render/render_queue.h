@@ -36,6 +36,7 @@ struct FrameView {
   glm::mat4 view{1};
   glm::mat4 projection{1};
   glm::mat4 viewProjection{1};
+  glm::mat4 inverseViewProjection{1};  // from the picture's corners back into the world
   Vec3 cameraPosition{0};
   float nearClip = 0.3f;
   float farClip = 1000;

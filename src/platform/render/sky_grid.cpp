@@ -1,22 +1,20 @@
 #include "platform/render/sky_grid.h"
 
-#include <glm/mat4x4.hpp>
-
 namespace plat {
 
 namespace {
 
 // The same ray the sky's vertex shader works out for a corner at normalised device x, y.
-Vec3 cornerRay(const glm::mat4& inverseViewProjection, Vec3 camera, float x, float y) {
-  const Vec4 far = inverseViewProjection * Vec4(x, y, 1, 1);
-  return glm::normalize(Vec3(far) / far.w - camera);
+Vec3 cornerRay(const FrameView& view, float x, float y) {
+  const Vec4 far = view.inverseViewProjection * Vec4(x, y, 1, 1);
+  return glm::normalize(Vec3(far) / far.w - view.cameraPosition);
 }
 
-bool edgeOnGround(const FrameView& view, const glm::mat4& inverse, int edge) {
+bool edgeOnGround(const FrameView& view, int edge) {
   const float y = static_cast<float>(edge) / SkyGrid::kRows * 2 - 1;
   for (int column = 0; column <= SkyGrid::kColumns; ++column) {
     const float x = static_cast<float>(column) / SkyGrid::kColumns * 2 - 1;
-    if (cornerRay(inverse, view.cameraPosition, x, y).y * SkyGrid::kGroundFade > -1) return false;
+    if (cornerRay(view, x, y).y * SkyGrid::kGroundFade > -1) return false;
   }
   return true;
 }
@@ -24,9 +22,8 @@ bool edgeOnGround(const FrameView& view, const glm::mat4& inverse, int edge) {
 }  // namespace
 
 int SkyGrid::groundRows(const FrameView& view) {
-  const glm::mat4 inverse = glm::inverse(view.viewProjection);
   int edges = 0;
-  while (edges <= kRows && edgeOnGround(view, inverse, edges))
+  while (edges <= kRows && edgeOnGround(view, edges))
     ++edges;
   return edges > 0 ? edges - 1 : 0;
 }

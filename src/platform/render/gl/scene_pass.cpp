@@ -228,10 +228,10 @@ void ScenePass::drawSky(const FrameView& view) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   skyProgram_.use();
-  const glm::mat4 inverse = glm::inverse(view.viewProjection);
   glUniform2i(sky_.grid, SkyGrid::kColumns, SkyGrid::kRows);
   glUniform1f(sky_.groundFade, SkyGrid::kGroundFade);
-  glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniformMatrix4fv(sky_.inverseViewProjection, 1, GL_FALSE,
+                     glm::value_ptr(view.inverseViewProjection));
   glUniform3fv(sky_.camera, 1, glm::value_ptr(view.cameraPosition));
   const Vec3 zenith = rgb(view.skyZenith), horizon = rgb(view.skyHorizon),
              ground = rgb(view.ground);
