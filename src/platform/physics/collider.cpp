@@ -12,13 +12,10 @@ Collider::~Collider() {
   if (physics_) physics_->remove(*this);
 }
 
-Bounds Collider::worldBounds() const {
+Bounds Collider::computeWorldBounds() const {
   const Object& o = object();
   const Vec3 localHalf = localHalfExtents();
   BoundsCache& cache = boundsCache_;
-  if (cache.poseSerial == o.poseSerial() && cache.center == center &&
-      cache.halfExtents == localHalf)
-    return cache.bounds;
   const Quat rotation = o.rotation();
   const Vec3 scale = o.lossyScale();
   const Vec3 half = glm::abs(scale * localHalf);

@@ -11,6 +11,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/core/object.h"
 #include "platform/physics/bounds.h"
 
 namespace plat {
@@ -28,8 +29,15 @@ class Collider : public Component {
   Vec3 center{0};  // the shape's centre in the object's local space
   bool isTrigger = false;
 
-  // Kept from the last call while the object's pose, `center` and the shape's size stay the same.
-  Bounds worldBounds() const;
+  // Kept from the last call while the object's pose, `center` and the shape's size stay the same
+  // (checked inline: physics asks for every collider's bounds each frame).
+  Bounds worldBounds() const {
+    const BoundsCache& cache = boundsCache_;
+    if (cache.poseSerial == object().poseSerial() && cache.center == center &&
+        cache.halfExtents == localHalfExtents())
+      return cache.bounds;
+    return computeWorldBounds();
+  }
 
   // Engine use: a new number each time the collider joins physics, 0 while it is out. Contacts
   // are remembered by these numbers, so a collider that left and came back meets things anew.
@@ -44,6 +52,8 @@ class Collider : public Component {
 
  private:
   friend class Physics;
+
+  Bounds computeWorldBounds() const;
 
   Physics* physics_ = nullptr;  // where it is registered
   uint64_t registration_ = 0;
