@@ -25,6 +25,9 @@ enum ComponentHooks : uint8_t {
   kHookLateUpdate = 2,
   kHookGui = 4,
   kHookTrigger = 8,
+  // Not a hook: marks the interface's element types (`static constexpr bool kIsInterfaceElement`),
+  // so that the interface's walk over the scene passes over objects without any.
+  kInterfaceElement = 16,
 };
 
 // The argument a by-name call carries (an interface button's binding may give one).
@@ -86,6 +89,7 @@ uint8_t hookMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) mask |= kHookGui;
   if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)>)
     mask |= kHookTrigger;
+  if constexpr (requires { T::kIsInterfaceElement; }) mask |= kInterfaceElement;
   return mask;
 }
 
@@ -109,7 +113,7 @@ ComponentType& mutableComponentType() {
         RemapVisitor visitor{table};
         static_cast<T&>(c).fields(visitor);
       };
-    if constexpr (requires(MethodTable<T>& m) { T::methods(m); }) {
+    if constexpr (requires(MethodTable<T> & m) { T::methods(m); }) {
       MethodTable<T> table(t.methods);
       T::methods(table);
     }

@@ -32,6 +32,7 @@ struct ButtonBinding {
 
 class Button : public Component {
  public:
+  static constexpr bool kIsInterfaceElement = true;
   bool interactable = true;
   std::vector<ButtonBinding> onClick;
   const Texture* texture = nullptr;

@@ -9,6 +9,7 @@ namespace plat {
 
 class Image : public Component {
  public:
+  static constexpr bool kIsInterfaceElement = true;
   const Texture* texture = nullptr;  // none: a plain rectangle of `color`
   Color color{1, 1, 1, 1};
   Rect rect;  // reference canvas units

@@ -9,6 +9,7 @@ namespace plat {
 
 class PanelGroup : public Component {
  public:
+  static constexpr bool kIsInterfaceElement = true;
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

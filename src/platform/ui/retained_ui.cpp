@@ -25,8 +25,8 @@ struct GroupState {
 };
 
 // The interface elements of one object (the first of each kind that is not destroyed), found in
-// one pass over its components by their type descriptors: the scene holds far more road, item
-// and building objects than interface ones.
+// one pass over its components by their type descriptors, and none looked for on objects that
+// never had any: the scene holds far more road, item and building objects than interface ones.
 struct Elements {
   PanelGroup* group = nullptr;
   Image* image = nullptr;
@@ -51,6 +51,7 @@ Elements elementsOf(const Object& object) {
   static const ComponentType& kScreenTexture = componentType<ScreenTexture>();
   static const ComponentType& kScreenText = componentType<ScreenText>();
   Elements e;
+  if ((object.componentHooks() & kInterfaceElement) == 0) return e;
   for (const auto& component : object.components()) {
     if (!component->isAlive()) continue;
     Component& c = *component;

@@ -11,6 +11,7 @@ namespace plat {
 
 class ScreenText : public Component {
  public:
+  static constexpr bool kIsInterfaceElement = true;
   std::string text;
   Vec2 pixelOffset{0, 0};
   int fontSize = 0;                 // 0: the font's own size

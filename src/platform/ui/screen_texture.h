@@ -10,6 +10,7 @@ namespace plat {
 
 class ScreenTexture : public Component {
  public:
+  static constexpr bool kIsInterfaceElement = true;
   const Texture* texture = nullptr;
   Rect pixelInset;
   Color color{0.5f, 0.5f, 0.5f, 0.5f};  // 0.5 grey at half alpha draws the texture as it is

@@ -8,6 +8,7 @@ namespace plat {
 
 class Slider : public Component {
  public:
+  static constexpr bool kIsInterfaceElement = true;
   float minValue = 0;
   float maxValue = 1;
   float value = 0;

@@ -10,6 +10,7 @@ namespace plat {
 
 class TextLabel : public Component {
  public:
+  static constexpr bool kIsInterfaceElement = true;
   std::string text;
   Color color{1, 1, 1, 1};
   int fontSize = 24;
