@@ -72,7 +72,8 @@ struct Mesh {
 
   std::string name;
   std::vector<MeshPart> parts;
-  // Beyond this distance from the camera the detail parts are left out (0: never).
+  // Beyond this distance from the camera the detail parts are left out and the distant ones
+  // drawn (0: never).
   float detailDistance = 0;
 
   // Whether it looks different beyond its detail distance.

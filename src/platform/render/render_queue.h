@@ -1,9 +1,10 @@
 #pragma once
 // What the 3D pass draws in a frame, gathered from the live scene without touching it: the view
 // (camera, light, sky and fog) and every visible mesh instance, grouped by mesh so that each mesh
-// is one instanced draw, its instances nearest first (meshes with detail parts drop them beyond
-// their detail distance). Joints of a clip player are posed by its playing clips on the way.
-// The buffers are kept from frame to frame: a steady scene gathers without allocating.
+// is one instanced draw, its instances nearest first (meshes that change with distance give their
+// distant version beyond their detail distance). Joints of a clip player are posed by its playing
+// clips on the way. The buffers are kept from frame to frame: a steady scene gathers without
+// allocating.
 
 #include <array>
 #include <unordered_map>
