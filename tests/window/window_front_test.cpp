@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -93,21 +92,30 @@ class WindowFront : public testing::Test {
     if (!haveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
   }
 
-  // Plays the script for `frames` frames, saving the last one to `screenshot`; returns the exit
-  // code, with the program's output in log_.
+  // Plays the script for `frames` frames, saving the last one to `screenshot`; returns the game's
+  // exit code, with the output in log_. The game runs from a small shell script that records its
+  // exit code, so that xvfb-run's own troubles (it can fail to clean up its temporary folder after
+  // a good run) are not taken for the game's.
   int play(const std::string& script, int frames, const std::filesystem::path& screenshot) {
     std::ofstream(folder_ / "script.txt") << script;
+    std::ofstream(folder_ / "play.sh")
+        << "'" TR_BINARY "' --data '" TR_SOURCE_DIR "/data' --prefs '"
+        << (folder_ / "prefs.json").string() << "' --input '" << (folder_ / "script.txt").string()
+        << "' --frames " << frames << " --screenshot '" << screenshot.string() << "'\n"
+        << "echo $? > '" << (folder_ / "status.txt").string() << "'\n";
     // Sanitizer builds: the GL driver's own allocations are not ours to account for.
     const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' '" TR_BINARY
-        "' --data '" TR_SOURCE_DIR "/data' --prefs '" +
-        (folder_ / "prefs.json").string() + "' --input '" + (folder_ / "script.txt").string() +
-        "' --frames " + std::to_string(frames) + " --screenshot '" + screenshot.string() + "' > '" +
-        (folder_ / "log.txt").string() + "' 2>&1";
-    const int status = std::system(command.c_str());
+        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' sh '" +
+        (folder_ / "play.sh").string() + "' > '" + (folder_ / "log.txt").string() + "' 2>&1";
+    std::system(command.c_str());
     std::string why;
     log_ = plat::readTextFile(folder_ / "log.txt", &why).value_or(why);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const std::optional<std::string> status = plat::readTextFile(folder_ / "status.txt", &why);
+    if (!status) {
+      ADD_FAILURE() << "the game did not run under xvfb-run: " << why << "\n" << log_;
+      return -1;
+    }
+    return std::stoi(*status);
   }
   std::filesystem::path shot() const { return folder_ / "shot.png"; }
 
