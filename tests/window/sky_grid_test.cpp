@@ -67,7 +67,9 @@ TEST_F(SkyGridTest, TheRowsLeftOutSeeOnlyPlainGround) {
     EXPECT_LE(rows, c.atMost);
     for (int edge = 0; edge <= rows && rows > 0; ++edge)
       EXPECT_TRUE(edgeOnGround(edge)) << "edge " << edge;
-    if (rows < SkyGrid::kRows) EXPECT_FALSE(edgeOnGround(rows + 1)) << "the first row drawn";
+    if (rows < SkyGrid::kRows) {
+      EXPECT_FALSE(edgeOnGround(rows + 1)) << "the first row drawn";
+    }
   }
 }
 

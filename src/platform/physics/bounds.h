@@ -16,9 +16,10 @@ struct Bounds {
   }
 
   // True when the boxes share volume; boxes that only touch at a face, edge or corner do not.
+  // Depth (z) is compared first: in a world laid out along a road it parts most boxes soonest.
   bool overlaps(const Bounds& other) const {
-    return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
-           other.min.y < max.y && min.z < other.max.z && other.min.z < max.z;
+    return min.z < other.max.z && other.min.z < max.z && min.y < other.max.y &&
+           other.min.y < max.y && min.x < other.max.x && other.min.x < max.x;
   }
   Bounds translated(Vec3 offset) const { return {min + offset, max + offset}; }
   Bounds merged(const Bounds& other) const {

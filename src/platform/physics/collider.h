@@ -8,6 +8,7 @@
 // 90 degrees, where that box is the shape itself.
 
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -30,11 +31,13 @@ class Collider : public Component {
   bool isTrigger = false;
 
   // Kept from the last call while the object's pose, `center` and the shape's size stay the same
-  // (checked inline: physics asks for every collider's bounds each frame).
+  // (checked inline: physics asks for every collider's bounds each frame). The sizes are compared
+  // bit for bit, which is cheaper than comparing floats and never keeps bounds made from other
+  // values.
   Bounds worldBounds() const {
     const BoundsCache& cache = boundsCache_;
-    if (cache.poseSerial == object().poseSerial() && cache.center == center &&
-        cache.halfExtents == localHalfExtents())
+    if (cache.poseSerial == object().poseSerial() && sameBits(cache.center, center) &&
+        sameBits(cache.halfExtents, localHalfExtents()))
       return cache.bounds;
     return computeWorldBounds();
   }
@@ -54,6 +57,7 @@ class Collider : public Component {
   friend class Physics;
 
   Bounds computeWorldBounds() const;
+  static bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
   Physics* physics_ = nullptr;  // where it is registered
   uint64_t registration_ = 0;

@@ -32,41 +32,51 @@ bool stillRegistered(const Handle<Collider>& collider, uint64_t registration) {
 
 void TriggerContacts::detect(const std::vector<Collider*>& colliders) {
   takeSnapshot(colliders);
-  findEntries();
+  findEntries(colliders);
   dispatch();
 }
 
 void TriggerContacts::takeSnapshot(const std::vector<Collider*>& colliders) {
-  volumes_.clear();
-  // Room for twice as many contacts as there are volumes, made when the number of colliders
+  bounds_.clear();
+  listening_.clear();
+  // Room for twice as many contacts as there are colliders, made when the number of colliders
   // outgrows it rather than when a crowd of them first meets a trigger during play.
-  if (found_.capacity() < colliders.size()) {
+  if (bounds_.capacity() < colliders.size()) {
     const size_t room = 2 * colliders.size();
+    bounds_.reserve(room);
+    listening_.reserve(room);
     for (auto* pairs : {&found_, &overlapping_})
       pairs->reserve(room);
     entries_.reserve(room);
   }
-  for (Collider* c : colliders)
-    volumes_.push_back(
-        {c, c->registration(), c->worldBounds(), c->isTrigger && hasListener(c->object())});
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    const Collider& c = *colliders[i];
+    bounds_.push_back(c.worldBounds());
+    if (c.isTrigger && hasListener(c.object())) listening_.push_back(i);
+  }
 }
 
-void TriggerContacts::findEntries() {
+bool TriggerContacts::isListening(size_t index) const {
+  return std::binary_search(listening_.begin(), listening_.end(), index);
+}
+
+void TriggerContacts::findEntries(const std::vector<Collider*>& colliders) {
   found_.clear();
   entries_.clear();
-  for (const Volume& trigger : volumes_) {
-    if (!trigger.listening) continue;
-    for (const Volume& other : volumes_) {
+  for (const size_t t : listening_) {
+    Collider* trigger = colliders[t];
+    const Bounds triggerBounds = bounds_[t];
+    for (size_t o = 0; o < bounds_.size(); ++o) {
+      if (!triggerBounds.overlaps(bounds_[o])) continue;
+      Collider* other = colliders[o];
       // Two listening triggers are paired once, from the one that registered first.
-      if (other.listening && other.registration < trigger.registration) continue;
-      if (!trigger.bounds.overlaps(other.bounds) ||
-          sameHierarchyLine(trigger.collider->object(), other.collider->object()))
-        continue;
-      const Pair pair = std::minmax(trigger.registration, other.registration);
+      if (isListening(o) && other->registration() < trigger->registration()) continue;
+      if (sameHierarchyLine(trigger->object(), other->object())) continue;
+      const Pair pair = std::minmax(trigger->registration(), other->registration());
       found_.push_back(pair);
       if (!std::binary_search(overlapping_.begin(), overlapping_.end(), pair))
-        entries_.push_back({trigger.collider, other.collider, trigger.registration,
-                            other.registration, other.collider->isTrigger});
+        entries_.push_back(
+            {trigger, other, trigger->registration(), other->registration(), other->isTrigger});
     }
   }
   std::sort(found_.begin(), found_.end());

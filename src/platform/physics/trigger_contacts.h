@@ -28,12 +28,6 @@ class TriggerContacts {
   void detect(const std::vector<Collider*>& colliders);
 
  private:
-  struct Volume {
-    Collider* collider;
-    uint64_t registration;
-    Bounds bounds;
-    bool listening;  // a trigger whose object has a live listener
-  };
   struct Entry {
     Handle<Collider> trigger;
     Handle<Collider> other;
@@ -45,7 +39,8 @@ class TriggerContacts {
   using Pair = std::pair<uint64_t, uint64_t>;
 
   void takeSnapshot(const std::vector<Collider*>& colliders);
-  void findEntries();
+  void findEntries(const std::vector<Collider*>& colliders);
+  bool isListening(size_t index) const;
   void dispatch();
   // Whether both colliders are still in physics and overlap: a listener may have disabled, moved
   // or destroyed either, and the next listener then hears nothing of the entry.
@@ -54,8 +49,11 @@ class TriggerContacts {
   static void notify(const Entry& e, bool otherSide);
   void forget(const Pair& pair);
 
-  // Buffers kept between checks, so that a steady game allocates nothing here.
-  std::vector<Volume> volumes_;
+  // Buffers kept between checks, so that a steady game allocates nothing here. The snapshot holds
+  // every collider's world bounds, in the colliders' order, and the places of the triggers whose
+  // objects listen (few: the search pairs each of them with every collider).
+  std::vector<Bounds> bounds_;
+  std::vector<size_t> listening_;
   std::vector<Pair> overlapping_;  // pairs that overlapped at the last check, sorted
   std::vector<Pair> found_;
   std::vector<Entry> entries_;
