@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/animation/animation.h"
@@ -119,6 +120,35 @@ TEST_F(RenderQueueTest, EachMeshsInstancesComeNearestFirst) {
   for (const plat::MeshInstance& m : batch(box_)->instances)
     ahead.push_back(m.rows[2].w);
   EXPECT_EQ(ahead, (std::vector<float>{-4, 0, 12, 30}));
+}
+
+// Batches come ground meshes first (drawn and handed to the rasteriser before the rest), then
+// small meshes before large ones, whatever order the scene meets them in. A ground mesh's distant
+// version is ground too.
+TEST_F(RenderQueueTest, GroundMeshesComeFirstThenSmallBeforeLarge) {
+  plat::Mesh large, ground, square;
+  large.name = "Tower";
+  large.parts.push_back({});
+  large.parts[0].size = Vec3(8);
+  ground.name = "Road";
+  ground.ground = true;
+  ground.parts.push_back({});
+  ground.parts[0].size = Vec3(6, 0.2f, 32);
+  square.name = "Square";
+  square.ground = true;
+  square.detailDistance = 30;
+  square.parts.resize(2);
+  square.parts[0].size = Vec3(40, 0.2f, 40);
+  square.parts[1].distant = true;
+  add("Tower", large, {0, 0, 20});
+  add("Square", square, {0, 0, 60});  // beyond its detail distance
+  add("Box", box_, {0, 1, 5});
+  add("Road", ground, {0, 0, 10});
+  gather();
+  std::vector<std::string> order;
+  for (const plat::MeshBatch& b : queue_.batches())
+    if (!b.instances.empty()) order.push_back(b.mesh->name);
+  EXPECT_EQ(order, (std::vector<std::string>{"Road", "Square (distant)", "Box", "Tower"}));
 }
 
 // A mesh that changes with distance is drawn as it is near up to its detail distance from the

@@ -179,13 +179,17 @@ int ScenePass::draw(const RenderQueue& queue) {
   if (!view.hasCamera) return 0;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  uploadInstances(queue);
+  // The sky and the ground meshes come first: many pixels from few triangles. A software
+  // rasteriser sets up every triangle on this thread before its workers fill a pixel, so they are
+  // flushed to the workers, which fill them while this thread sets up the many small triangles of
+  // everything else. The sky writes no depth: what is drawn later covers it.
+  drawSky(view);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // the view mirrors the world's left-handed axes
-  glDisable(GL_BLEND);
-
-  uploadInstances(queue);
   meshProgram_.use();
   const Vec3 ahead = -Vec3(view.view[0][2], view.view[1][2], view.view[2][2]);
   glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -203,7 +207,12 @@ int ScenePass::draw(const RenderQueue& queue) {
   int draws = 0;
   size_t first = 0;
   const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+  bool handedOver = false;
   for (const MeshBatch& batch : queue.batches()) {
+    if (!batch.mesh->ground && !handedOver) {
+      glFlush();
+      handedOver = true;
+    }
     if (batch.instances.empty()) continue;
     const GpuMesh& gpu = upload(*batch.mesh);
     glBindVertexArray(gpu.vertexArray);
@@ -220,7 +229,6 @@ int ScenePass::draw(const RenderQueue& queue) {
     ++draws;
   }
   glBindVertexArray(0);
-  drawSky(view);
   return draws + 1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The 3D pass: every gathered mesh batch as one instanced draw (lit by the directional light,
-// fogged by view depth, both per corner), then the sky gradient behind everything that was drawn.
+// The 3D pass: the sky gradient, which what follows covers, then every gathered mesh batch as one
+// instanced draw (lit by the directional light, fogged by view depth, both per corner).
 
 #include <string>
 #include <unordered_map>
