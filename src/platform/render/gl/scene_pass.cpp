@@ -210,7 +210,7 @@ int ScenePass::draw(const RenderQueue& queue) {
   bool handedOver = false;
   for (const MeshBatch& batch : queue.batches()) {
     if (!batch.mesh->ground && !handedOver) {
-      glFlush();
+      glFlush();  // the sky and the ground to the rasteriser's workers
       handedOver = true;
     }
     if (batch.instances.empty()) continue;
