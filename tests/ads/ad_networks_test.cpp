@@ -72,6 +72,7 @@ TEST(AdNetworks, NoFillOrABadIdFailsTheLoad) {
     EXPECT_EQ(failure, c.message);
     EXPECT_FALSE(ad.IsLoaded());
     EXPECT_FALSE(ad.Show());
+    EXPECT_TRUE(scene.engine.log().contains("ad: the interstitial is not loaded yet"));
   }
 }
 

@@ -94,9 +94,10 @@ TEST(GoogleAdmob, InterstitialShowsOnlyOnceLoaded) {
   ASSERT_TRUE(GoogleAdmob::interstitial);
   std::atomic<int> opened{0};
   GoogleAdmob::interstitial->OnAdOpening.add([&] { ++opened; });
-  GoogleAdmob::ShowInterstitial();  // still loading
+  GoogleAdmob::ShowInterstitial();  // still loading: the wrapper does not even ask
   scene.Step();
   EXPECT_EQ(opened, 0);
+  EXPECT_FALSE(scene.engine.log().contains("ad: the interstitial is not loaded yet"));
   scene.Run(0.6f);
   GoogleAdmob::CallBigBanner();
   scene.Step();

@@ -47,6 +47,17 @@ TEST_F(Mediator, BothReadyTheFirstNetworkShows) {
   EXPECT_EQ(answers.got, std::vector<bool>{true});
 }
 
+TEST_F(Mediator, OnlyTheFirstReadyItIsReadyAndShows) {
+  Start(true, false);
+  ASSERT_FALSE(SecondReady());
+  EXPECT_TRUE(RewardedMediator::IsReady());
+  Answers answers;
+  RewardedMediator::Show(answers.callback());
+  EXPECT_TRUE(scene.engine.ads().first().RewardBasedVideo().IsShowing());
+  scene.Ad(VideoOutcome::Close);
+  EXPECT_EQ(answers.got, std::vector<bool>{false});
+}
+
 TEST_F(Mediator, OnlyTheSecondReadyItShowsAndAnswersOnce) {
   Start(false, true);
   EXPECT_TRUE(RewardedMediator::IsReady());

@@ -75,8 +75,9 @@ class FrontScene {
     manager->loading = cover;
   }
 
-  // Valid ad accounts, and a first network that fills every request after one frame.
-  void UseQuickAds() {
+  // Valid ad accounts, and a first network that fills every request after one frame; its banners
+  // show themselves once loaded, or wait to be asked.
+  void UseQuickAds(bool bannerShowsItself = true) {
     tr::AdSettings ads;
     ads.bannerAdUnitId = "ca-app-pub-1111222233334444/1000000001";
     ads.interstitialAdUnitId = "ca-app-pub-1111222233334444/1000000002";
@@ -86,6 +87,7 @@ class FrontScene {
     engine.assets().add<tr::AdSettings>(tr::AdSettings::kAssetName, ads);
     plat::AdNetworkSettings network;
     network.loadLatency = kDt;
+    network.bannerShowsItself = bannerShowsItself;
     engine.assets().add<plat::AdNetworkSettings>(plat::FirstAdNetwork::kSettingsName, network);
   }
 

@@ -44,32 +44,38 @@ TEST(ScenesManager, LoadSetsObjectsPanelsFogBannerAndCoverForEveryScreen) {
       {SceneEnum::Game, true, Banner::Hidden, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(plat::enumName(c.target));
-    FrontScene scene;
-    scene.AddEveryScreen();
-    scene.Step();
-    plat::BannerView& banner = LoadedBanner(scene);
-    // Start from the opposite of what the load should leave, wherever it writes.
-    for (size_t i = 0; i < scene.manager->scenes.size(); ++i) {
-      const bool wanted = scene.manager->scenes[i].scene == c.target;
-      scene.ObjectOf(i).setActive(!wanted);
-      plat::PanelGroup& panel = scene.PanelOf(i);
-      panel.alpha = wanted ? 0.0f : 1.0f;
-      panel.interactable = panel.blocksRaycasts = !wanted;
-    }
-    scene.engine.render().fog = !c.fog;
-    c.banner == Banner::Shown ? banner.Hide() : banner.Show();
+    // The banner starts shown and hidden in turn: an untouched banner keeps either state.
+    for (bool bannerShownBefore : {true, false}) {
+      SCOPED_TRACE(plat::enumName(c.target));
+      SCOPED_TRACE(bannerShownBefore);
+      FrontScene scene;
+      scene.AddEveryScreen();
+      scene.Step();
+      plat::BannerView& banner = LoadedBanner(scene);
+      // Start from the opposite of what the load should leave, wherever it writes.
+      for (size_t i = 0; i < scene.manager->scenes.size(); ++i) {
+        const bool wanted = scene.manager->scenes[i].scene == c.target;
+        scene.ObjectOf(i).setActive(!wanted);
+        plat::PanelGroup& panel = scene.PanelOf(i);
+        panel.alpha = wanted ? 0.0f : 1.0f;
+        panel.interactable = panel.blocksRaycasts = !wanted;
+      }
+      scene.engine.render().fog = !c.fog;
+      bannerShownBefore ? banner.Show() : banner.Hide();
 
-    scene.manager->Load(c.target);
+      scene.manager->Load(c.target);
 
-    for (size_t i = 0; i < scene.manager->scenes.size(); ++i) {
-      const bool wanted = scene.manager->scenes[i].scene == c.target;
-      EXPECT_EQ(scene.ObjectOf(i).activeSelf(), wanted) << i;
-      EXPECT_TRUE(wanted ? PanelShown(scene.PanelOf(i)) : PanelHidden(scene.PanelOf(i))) << i;
+      for (size_t i = 0; i < scene.manager->scenes.size(); ++i) {
+        const bool wanted = scene.manager->scenes[i].scene == c.target;
+        EXPECT_EQ(scene.ObjectOf(i).activeSelf(), wanted) << i;
+        EXPECT_TRUE(wanted ? PanelShown(scene.PanelOf(i)) : PanelHidden(scene.PanelOf(i))) << i;
+      }
+      EXPECT_EQ(scene.engine.render().fog, c.fog);
+      const bool bannerShownAfter =
+          c.banner == Banner::Untouched ? bannerShownBefore : c.banner == Banner::Shown;
+      EXPECT_EQ(banner.IsShown(), bannerShownAfter);
+      EXPECT_TRUE(SameColor(scene.cover->color, c.coverBlack ? kBlack : kClear));
     }
-    EXPECT_EQ(scene.engine.render().fog, c.fog);
-    EXPECT_EQ(banner.IsShown(), c.banner != Banner::Hidden);
-    EXPECT_TRUE(SameColor(scene.cover->color, c.coverBlack ? kBlack : kClear));
   }
 }
 

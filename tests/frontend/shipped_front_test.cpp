@@ -100,10 +100,10 @@ TEST(ShippedFront, TheShopTitleAndRunDirectorListTheCharactersAlike) {
   const tr::GameController* director =
       game.Find("GameController").getComponent<tr::GameController>();
   ASSERT_NE(director, nullptr);
-  if (director->playerPref.size() < shop.players.size())
-    GTEST_SKIP() << "the run director has " << director->playerPref.size()
-                 << " runner templates for " << shop.players.size() << " shop characters";
-  EXPECT_EQ(director->playerPref.size(), shop.players.size());
+  // One runner template per shop character: a character without one cannot run.
+  ASSERT_EQ(director->playerPref.size(), shop.players.size());
+  for (size_t i = 0; i < director->playerPref.size(); ++i)
+    EXPECT_TRUE(director->playerPref[i]) << "runner template " << i;
 }
 
 // The scripted first launch with prepared coins, up to the start of the run.
@@ -146,8 +146,8 @@ TEST(ShippedFront, AFirstLaunchBuysCharacterOneAndTheRunUsesIt) {
       game.Find("GameController").getComponent<tr::GameController>();
   ASSERT_NE(director, nullptr);
   EXPECT_TRUE(director->isActiveAndEnabled());
-  if (director->playerPref.size() < 2)
-    GTEST_SKIP() << "the run director has no runner template for character 1 yet";
+  ASSERT_GE(director->playerPref.size(), 2u) << "no runner template for character 1";
+  ASSERT_TRUE(director->playerPref[1]);
   EXPECT_EQ(director->selectPlayer, 1);
   EXPECT_NE(game.engine.scene().findByName(director->playerPref[1]->name()), nullptr);
 }

@@ -83,11 +83,13 @@ class ShopScene : public FrontScene {
   }
   // The ids of the buttons drawn in the last pass.
   std::vector<std::string> Ids() { return engine.ui().immediate().buttonIds(); }
-  int Clicks() {
+  // One-shot sounds played: the shop's click, or any clip at all.
+  int Clicks() { return OneShots(&click); }
+  int OneShots(const plat::AudioClip* only = nullptr) {
     int n = 0;
     for (const auto& call :
          static_cast<plat::RecordingAudioBackend&>(engine.audio().backend()).calls())
-      n += call.kind == plat::AudioCall::Kind::OneShot && call.clip == &click;
+      n += call.kind == plat::AudioCall::Kind::OneShot && (!only || call.clip == only);
     return n;
   }
   // A press, a move by `dx` pixels in the next frame, a release in the one after, then time for

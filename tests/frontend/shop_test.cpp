@@ -340,9 +340,15 @@ TEST(Shop, WithoutAClickSoundTheButtonsAreSilent) {
   scene.shop->sfxButton = nullptr;
   scene.OpenShop();
   scene.engine.log().clear();
+  const int before = scene.OneShots();
   scene.Press("btnArrowLeft");
+  EXPECT_EQ(scene.shop->IndexSelect(), 1) << "the press reached the shop";
+  scene.Step();
+  ASSERT_EQ(scene.Ids(), kLockedIds);
   scene.Press("btnBuy");
-  EXPECT_EQ(scene.Clicks(), 0);
+  scene.Press("btnBack");
+  EXPECT_EQ(scene.screensLoaded.back(), "Title");
+  EXPECT_EQ(scene.OneShots(), before) << "no sound of any clip";
   EXPECT_TRUE(scene.engine.log().lines().empty());
 }
 

@@ -87,19 +87,24 @@ struct TitleScene : FrontScene {
 };
 
 TEST(Title, TheFirstShowingStartsTheAdsAndShowsTheBanner) {
-  TitleScene scene;
-  ASSERT_FALSE(tr::GoogleAdmob::bannerView);
-  scene.ShowTitle();
-  ASSERT_TRUE(tr::GoogleAdmob::bannerView);
-  plat::BannerView* first = tr::GoogleAdmob::bannerView.get();
-  scene.Step(3);
-  EXPECT_TRUE(first->IsShown());
-  EXPECT_TRUE(tr::GoogleAdmob::RewardedAd()->IsLoaded());
-  // Coming back to the title later requests no second banner.
-  scene.LoadInFrame(SceneEnum::Shop);
-  scene.ShowTitle();
-  EXPECT_EQ(tr::GoogleAdmob::bannerView.get(), first);
-  EXPECT_TRUE(first->IsShown());
+  // Whether or not the network shows a loaded banner by itself, the title asks for it.
+  for (bool bannerShowsItself : {true, false}) {
+    SCOPED_TRACE(bannerShowsItself);
+    TitleScene scene;
+    scene.UseQuickAds(bannerShowsItself);
+    ASSERT_FALSE(tr::GoogleAdmob::bannerView);
+    scene.ShowTitle();
+    ASSERT_TRUE(tr::GoogleAdmob::bannerView);
+    plat::BannerView* first = tr::GoogleAdmob::bannerView.get();
+    scene.Step(3);
+    EXPECT_TRUE(first->IsShown());
+    EXPECT_TRUE(tr::GoogleAdmob::RewardedAd()->IsLoaded());
+    // Coming back to the title later requests no second banner.
+    scene.LoadInFrame(SceneEnum::Shop);
+    scene.ShowTitle();
+    EXPECT_EQ(tr::GoogleAdmob::bannerView.get(), first);
+    EXPECT_TRUE(first->IsShown());
+  }
 }
 
 TEST(Title, ThePrivacyNoticeShowsUntilAcceptedAndNeverAfter) {

@@ -15,7 +15,8 @@ using Kind = plat::DrawCommand::Kind;
 class LoadingOverlay : public ::testing::Test {
  protected:
   LoadingOverlay() {
-    engine.screen() = {2048, 1536};  // reference units are pixels
+    // The two factors differ, (0.9375, 0.703125): a size scaled by the wrong one shows.
+    engine.screen() = {1920, 1080};
     plat::Object& generator = engine.scene().createObject("PatternSystem");
     generator.setActive(false);  // reports progress, builds nothing
     world = generator.addComponent<tr::PatternSystem>();
@@ -48,7 +49,7 @@ TEST_F(LoadingOverlay, PercentageIsSmoothedAndLabelled) {
   ASSERT_EQ(Draws().size(), 2u);  // the default box as fill, the label
   EXPECT_EQ(Draws()[1].kind, Kind::Text);
   EXPECT_EQ(Draws()[1].text, "8%");
-  EXPECT_EQ(Draws()[1].rect, (plat::Rect{500, 770, 200, 60}));
+  EXPECT_EQ(Draws()[1].rect, (plat::Rect{468.75f, 534.375f, 187.5f, 56.25f}));
   director->percentCount = 42.6f;
   world->loadingPercent = 42.6f;
   engine.step(1.0f / 60);
@@ -64,10 +65,11 @@ TEST_F(LoadingOverlay, FillIsRevealedFromTheLeftAtTheWholeBarsSize) {
   ASSERT_EQ(Draws().size(), 2u);
   const plat::DrawCommand& f = Draws()[0];
   EXPECT_EQ(f.texture, fill);
-  EXPECT_EQ(f.rect, (plat::Rect{100, 680, 1000, 40}));  // the whole bar, at the group's corner
-  EXPECT_EQ(f.clip, (plat::Rect{100, 680, 250, 40}));   // cut to the filled quarter
+  // The whole bar, at the group's corner.
+  EXPECT_EQ(f.rect, (plat::Rect{93.75f, 473.4375f, 937.5f, 37.5f}));
+  EXPECT_EQ(f.clip, (plat::Rect{93.75f, 473.4375f, 234.375f, 37.5f}));  // cut to the filled quarter
   EXPECT_EQ(Draws()[1].texture, frame);
-  EXPECT_EQ(Draws()[1].rect, (plat::Rect{100, 680, 1000, 40}));
+  EXPECT_EQ(Draws()[1].rect, (plat::Rect{93.75f, 473.4375f, 937.5f, 37.5f}));
 }
 
 TEST_F(LoadingOverlay, AtZeroOnlyTheFrameAndLabelShow) {
@@ -101,7 +103,7 @@ TEST_F(LoadingOverlay, PreviewShowsAFullBar) {
   const plat::DrawList draws = Draws();
   engine.ui().endGui();
   ASSERT_EQ(draws.size(), 2u);
-  EXPECT_EQ(draws[0].clip, (plat::Rect{100, 680, 1000, 40}));
+  EXPECT_EQ(draws[0].clip, (plat::Rect{93.75f, 473.4375f, 937.5f, 37.5f}));
   EXPECT_EQ(draws[1].text, "100%");
 }
 

@@ -43,6 +43,7 @@ TEST_F(Zones, AMovingObstacleStandsStillUntilTheZoneReachesItThenRunsAtTheRunner
   scene.Step(60);  // 5 units more: the zone has met it
   const float z = mover.object().position().z;
   EXPECT_LT(z, start);
+  mover.UseMovingItem();  // meeting the zone again does not start a second run
   scene.Step(30);
   EXPECT_NEAR(mover.object().position().z, z - 4 * 0.5f, 1e-3);
   // Frozen while paused.
@@ -86,6 +87,10 @@ TEST_F(Zones, TheMagnetPullsOnlyCoinsAndCreditsEachOnce) {
   EXPECT_TRUE(coin.useAbsorb);
   EXPECT_FALSE(powerUp.useAbsorb);
   EXPECT_FALSE(obstacle.useAbsorb);
+  // The coin comes into the zone again on its way (the magnet ran out and was taken again).
+  scene.magnet->getComponent<tr::Magnet>()->onTriggerEnter(
+      *coin.object().getComponent<plat::BoxCollider>());
+  EXPECT_EQ(coin.runningRoutines("UseAbsorb"), 1);
   scene.Step(60);
   EXPECT_FLOAT_EQ(scene.run->coin, 1);
   EXPECT_EQ(scene.Sounds("GetCoin"), 1);

@@ -1,8 +1,10 @@
-// The project's constant tables mirror the project settings.
+// The project's constant tables mirror the project settings: every entry of every table, and every
+// named constant.
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string>
+#include <array>
+#include <string_view>
+#include <vector>
 
 #include "project/input_name.h"
 #include "project/layer_name.h"
@@ -14,42 +16,52 @@
 namespace {
 
 using namespace tr;
+using Names = std::vector<std::string_view>;
+
+template <size_t N>
+Names AsList(const std::array<std::string_view, N>& names) {
+  return Names(names.begin(), names.end());
+}
 
 TEST(ConstantTables, InputAxesRepeatWhereTwoAxesShareAName) {
-  ASSERT_EQ(InputName::names.size(), 18u);
-  EXPECT_EQ(InputName::names[9], "Horizontal");
-  EXPECT_EQ(InputName::names[16], "Submit");
-  EXPECT_EQ(InputName::names[17], "Cancel");
-  EXPECT_EQ(InputName::MouseX, "Mouse X");
-  EXPECT_EQ(InputName::MouseScrollWheel, "Mouse ScrollWheel");
-  const std::set<std::string_view> distinct(InputName::names.begin(), InputName::names.end());
-  EXPECT_EQ(distinct.size(), 11u);
+  EXPECT_EQ(AsList(InputName::names),
+            (Names{"Horizontal", "Vertical", "Fire1", "Fire2", "Fire3", "Jump", "Mouse X",
+                   "Mouse Y", "Mouse ScrollWheel", "Horizontal", "Vertical", "Fire1", "Fire2",
+                   "Fire3", "Jump", "Submit", "Submit", "Cancel"}));
+  EXPECT_EQ((Names{InputName::Horizontal, InputName::Vertical, InputName::Fire1, InputName::Fire2,
+                   InputName::Fire3, InputName::Jump, InputName::MouseX, InputName::MouseY,
+                   InputName::MouseScrollWheel, InputName::Submit, InputName::Cancel}),
+            (Names{"Horizontal", "Vertical", "Fire1", "Fire2", "Fire3", "Jump", "Mouse X",
+                   "Mouse Y", "Mouse ScrollWheel", "Submit", "Cancel"}));
 }
 
 TEST(ConstantTables, LayersAreIndexedByNumberWithEmptyTextForUnnamedOnes) {
-  ASSERT_EQ(LayerName::names.size(), 32u);
-  const std::pair<size_t, std::string_view> named[] = {
-      {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"},
-      {5, "UI"},      {8, "PostProcessing"}};
-  size_t empty = 0;
-  for (std::string_view n : LayerName::names)
-    empty += n.empty();
-  EXPECT_EQ(empty, 26u);
-  for (const auto& [index, name] : named)
-    EXPECT_EQ(LayerName::names[index], name);
-  EXPECT_EQ(LayerName::IgnoreRaycast, "Ignore Raycast");
+  Names layers(32, "");
+  layers[0] = "Default";
+  layers[1] = "TransparentFX";
+  layers[2] = "Ignore Raycast";
+  layers[4] = "Water";
+  layers[5] = "UI";
+  layers[8] = "PostProcessing";
+  EXPECT_EQ(AsList(LayerName::names), layers);
+  EXPECT_EQ((Names{LayerName::Default, LayerName::TransparentFX, LayerName::IgnoreRaycast}),
+            (Names{"Default", "TransparentFX", "Ignore Raycast"}));
+}
+
+TEST(ConstantTables, Tags) {
+  EXPECT_EQ(AsList(TagName::names), (Names{"Untagged", "Respawn", "Finish", "EditorOnly",
+                                           "MainCamera", "Player", "GameController"}));
+  EXPECT_EQ((Names{TagName::Untagged, TagName::Respawn, TagName::Finish, TagName::EditorOnly,
+                   TagName::MainCamera, TagName::Player, TagName::GameController}),
+            AsList(TagName::names));
 }
 
 TEST(ConstantTables, SmallTables) {
   EXPECT_TRUE(NavMeshLayerName::names.empty());
-  EXPECT_EQ(SceneName::names.size(), 1u);
-  EXPECT_EQ(SceneName::names[0], SceneName::Home);
-  EXPECT_EQ(SortingLayerName::names.size(), 1u);
-  EXPECT_EQ(SortingLayerName::names[0], "Default");
-  ASSERT_EQ(TagName::names.size(), 7u);
-  EXPECT_EQ(TagName::names[5], "Player");
-  EXPECT_EQ(TagName::names[6], TagName::GameController);
-  EXPECT_EQ(TagName::names[4], "MainCamera");
+  EXPECT_EQ(AsList(SceneName::names), Names{"Home"});
+  EXPECT_EQ(SceneName::Home, "Home");
+  EXPECT_EQ(AsList(SortingLayerName::names), Names{"Default"});
+  EXPECT_EQ(SortingLayerName::Default, "Default");
 }
 
 }  // namespace

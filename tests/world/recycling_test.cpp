@@ -2,6 +2,10 @@
 // or building per frame, dressed and put down in front; buildings take their slots by kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "world_fixture.h"
 
 namespace {
@@ -107,6 +111,66 @@ TEST_F(Recycling, RecycledTilesDrawTheirItemPatternFromAllPatterns) {
   EXPECT_TRUE(sawOther);
 }
 
+// Building pattern k puts k + 1 houses on a tile and item pattern k puts k + 1 coins, so that a
+// tile's dressing tells which patterns it drew. The parameter is isRandomPattern.
+class PatternDraws : public WorldFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  static constexpr int kBuildingPatterns = 3;
+  static constexpr int kItemPatterns = 4;
+  static constexpr int kDefaultItemPattern = 2;
+  using Dressing = std::pair<size_t, size_t>;  // buildings, items
+
+  PatternDraws() {
+    addBuildingKind("House");
+    addItemKind("Coin", TypeItem::Coin);
+    generator.patternBuilding.clear();
+    generator.patternItem.clear();
+    for (int k = 0; k < kBuildingPatterns; ++k) {
+      tr::SetBuilding houses;
+      std::fill_n(houses.stateBuilding_Left.begin(), k + 1, 1);
+      generator.patternBuilding.push_back(houses);
+    }
+    for (int k = 0; k < kItemPatterns; ++k) {
+      tr::SetItem coins;
+      coins.itemType_Middle = slots(0, k, 1);
+      generator.patternItem.push_back(coins);
+    }
+    generator.isRandomPattern = GetParam();
+    generator.defaulPattern = kDefaultItemPattern;
+  }
+
+  static Dressing DressingOf(const tr::QueueFloor& tile) {
+    return {tile.getBuilding.size(), tile.getItem.size()};
+  }
+};
+
+TEST_P(PatternDraws, EveryTileDrawsItsBuildingPatternThenItsItemPattern) {
+  // The same generator, drawing in the order every tile must draw in.
+  plat::Random replay = engine.random();
+  std::vector<Dressing> expected, dressed;
+  buildWorld();
+  // Start-up tiles: both draws are made; without isRandomPattern the items are the default's.
+  for (const auto& tile : generator.queneFloor) {
+    const int building = replay.range(0, kBuildingPatterns);
+    const int item = replay.range(0, kItemPatterns);
+    expected.push_back({building + 1, (GetParam() ? item : kDefaultItemPattern) + 1});
+    dressed.push_back(DressingOf(*tile));
+  }
+  // Recycled tiles: both drawn at random, whatever isRandomPattern says.
+  plat::Object& runner = addRunner(-5);
+  for (int n = 0; n < 8; ++n) {
+    runner.setPosition(Vec3(0, 0, triggerZ()));
+    finishCycle();
+    const int building = replay.range(0, kBuildingPatterns);
+    const int item = replay.range(0, kItemPatterns);
+    expected.push_back({building + 1, item + 1});
+    dressed.push_back(DressingOf(*generator.queneFloor.back()));
+  }
+  EXPECT_EQ(dressed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(RandomOrDefaultStart, PatternDraws, ::testing::Bool());
+
 // Building kinds: 1 a house, 2 a tower, two free copies of each.
 class BuildingPlacement : public ::testing::Test {
  protected:
@@ -167,6 +231,22 @@ TEST_F(BuildingPlacement, RightRowFacesTheRoadFromTheOtherSide) {
   EXPECT_EQ(tile.getBuilding[0]->object().position(), Vec3(3, 0, 96 + 16));
   EXPECT_EQ(tile.getBuilding[0]->object().eulerAngles(), Vec3(0, 0, 0));
   EXPECT_FALSE(tile.floorClass->floor_Slot_Right[7]);
+}
+
+TEST_F(BuildingPlacement, ResetTakesACopyOffItsTileWhereItStands) {
+  tr::SetBuilding pattern;
+  pattern.stateBuilding_Left = {1, 0, 0, 0, 0, 0, 0, 0};
+  generator.patternBuilding = {pattern};
+  generator.AddBuildingToFloor(tile);
+  tr::Building& copy = *generator.building_Script[0];
+  ASSERT_TRUE(copy.buildingActive);
+  ASSERT_EQ(copy.object().parent(), tile.floorObj.get());
+  copy.Reset();
+  EXPECT_FALSE(copy.buildingActive);
+  EXPECT_EQ(copy.object().parent(), nullptr);
+  EXPECT_EQ(copy.object().position(), Vec3(-3, 0, 96 + 12));
+  // The tile is not touched: it gives its list back when it is stripped.
+  EXPECT_EQ(tile.getBuilding.size(), 1u);
 }
 
 TEST_F(BuildingPlacement, ACopyStandingOnAnotherTileIsNotTaken) {

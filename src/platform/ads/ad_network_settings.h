@@ -1,7 +1,8 @@
 #pragma once
 // How a simulated ad network behaves, as data (an asset of the kind "adNetworks", named after the
-// network): whether it has an advertisement to give (fill), how long a load takes, and what a
-// shown video ends with when no script says so.
+// network): whether it has an advertisement to give (fill), how long a load takes, what a shown
+// video ends with when no script says so, and whether a loaded banner shows itself before it is
+// asked to (networks differ in this).
 
 #include <array>
 #include <string>
@@ -20,6 +21,7 @@ struct AdNetworkSettings {
   float loadLatency = 1;  // seconds of game time
   VideoEnd videoEnd = VideoEnd::Script;
   float videoSeconds = 5;  // how long a video plays before it ends by itself
+  bool bannerShowsItself = true;
 
   template <class V>
   void fields(V& v) {
@@ -27,6 +29,7 @@ struct AdNetworkSettings {
     v("loadLatency", loadLatency);
     v("videoEnd", videoEnd);
     v("videoSeconds", videoSeconds);
+    v("bannerShowsItself", bannerShowsItself);
   }
 };
 

@@ -43,7 +43,10 @@ void InterstitialAd::LoadAd(const AdRequest&) {
 }
 
 bool InterstitialAd::Show() {
-  if (!IsLoaded()) return false;
+  if (!IsLoaded()) {
+    log().warning("ad: the interstitial is not loaded yet");
+    return false;
+  }
   loaded_ = false;
   network_.thread_.post([this] {
     OnAdOpening.raise();
@@ -66,7 +69,8 @@ bool RewardBasedVideoAd::Show() {
 }
 
 BannerView& FirstAdNetwork::CreateBanner(std::string adUnitId, AdSize size, AdPosition position) {
-  ads_.push_back(std::make_unique<BannerView>(*this, std::move(adUnitId), size, position));
+  ads_.push_back(std::make_unique<BannerView>(*this, std::move(adUnitId), size, position,
+                                              settings().bannerShowsItself));
   return static_cast<BannerView&>(*ads_.back());
 }
 

@@ -66,8 +66,13 @@ class LoadableAd : public Tracked {
 
 class BannerView : public LoadableAd {
  public:
-  BannerView(FirstAdNetwork& network, std::string adUnitId, AdSize size, AdPosition position)
-      : LoadableAd(network), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {}
+  BannerView(FirstAdNetwork& network, std::string adUnitId, AdSize size, AdPosition position,
+             bool shown)
+      : LoadableAd(network),
+        adUnitId_(std::move(adUnitId)),
+        size_(size),
+        position_(position),
+        shown_(shown) {}
   void LoadAd(const AdRequest& request);
   void Show() { shown_ = true; }
   void Hide() { shown_ = false; }
@@ -80,7 +85,7 @@ class BannerView : public LoadableAd {
   std::string adUnitId_;
   AdSize size_;
   AdPosition position_;
-  bool shown_ = true;  // a loaded banner shows itself until hidden
+  bool shown_;  // a banner of a network that shows it by itself starts shown
 };
 
 class InterstitialAd : public LoadableAd {
@@ -88,7 +93,8 @@ class InterstitialAd : public LoadableAd {
   InterstitialAd(FirstAdNetwork& network, std::string adUnitId)
       : LoadableAd(network), adUnitId_(std::move(adUnitId)) {}
   void LoadAd(const AdRequest& request);
-  // Shows it when loaded (it then closes at once in this simulation); false otherwise.
+  // Shows it when loaded (it then closes at once in this simulation); otherwise says so in the
+  // log, as the network's library does, and returns false.
   bool Show();
 
  private:
