@@ -6,6 +6,17 @@
 
 namespace tr {
 
+namespace {
+
+// The play screen hosts the routine that hands a shown video's answer over; while there is none
+// (or it is off screen) the answer could never come.
+PlayGuiManager* AnswerHost() {
+  PlayGuiManager* host = PlayGuiManager::instance.get();
+  return host && host->isActiveAndEnabled() ? host : nullptr;
+}
+
+}  // namespace
+
 plat::RewardBasedVideoAd* GoogleAdmob::RewardedAd() {
   if (!rewardedAd) RequestRewardedAd();
   return rewardedAd.get();
@@ -60,18 +71,24 @@ void GoogleAdmob::ListenToRewardedAd(plat::RewardBasedVideoAd& ad) {
   ad.OnAdClosed.add([] { isRewardedClosed = true; });
 }
 
+bool GoogleAdmob::CanShowRewardedAd() {
+  const plat::RewardBasedVideoAd* ad = RewardedAd();
+  return ad && ad->IsLoaded() && AnswerHost();
+}
+
 void GoogleAdmob::ShowRewardedAd(std::function<void(bool)> handler) {
   plat::RewardBasedVideoAd* ad = RewardedAd();
   if (!ad || !ad->IsLoaded()) return;
+  PlayGuiManager* host = AnswerHost();
+  if (!host) {
+    plat::log().warning("rewarded video not shown: no play screen to hand its answer over");
+    return;
+  }
   isRewardedSuccessful = false;
   isRewardedClosed = false;
   ListenToRewardedAd(*ad);
   ad->Show();
-  if (PlayGuiManager* host = PlayGuiManager::instance.get()) {
-    host->startRoutine(RewardedAdStateListener(std::move(handler)), "RewardedAdStateListener");
-  } else {
-    plat::log().warning("rewarded video shown with no play screen to wait for its end");
-  }
+  host->startRoutine(RewardedAdStateListener(std::move(handler)), "RewardedAdStateListener");
   rewardedAd = nullptr;
   RequestRewardedAd();
 }

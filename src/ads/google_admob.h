@@ -30,9 +30,12 @@ class GoogleAdmob {
   // Shows the interstitial when it has loaded.
   static void ShowInterstitial();
   static void CallBigBanner();
+  // Whether ShowRewardedAd would show a video now: one has loaded and the play screen, which
+  // hands the answer over, is there.
+  static bool CanShowRewardedAd();
   // Shows the loaded rewarded video; `handler` gets, once and from the frame loop after the video
-  // is closed, whether the reward was earned. With no loaded video nothing happens and `handler`
-  // is never called.
+  // is closed, whether the reward was earned. With no loaded video, or no play screen to hand the
+  // answer over, nothing is shown and `handler` is never called.
   static void ShowRewardedAd(std::function<void(bool)> handler);
   // Polls the two rewarded flags once per frame until the video is closed, then answers `action`.
   static plat::Routine RewardedAdStateListener(std::function<void(bool)> action);

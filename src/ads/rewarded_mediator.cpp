@@ -20,8 +20,7 @@ void RewardedMediator::Init() {
 }
 
 bool RewardedMediator::IsReady() {
-  const plat::RewardBasedVideoAd* first = GoogleAdmob::RewardedAd();
-  if (first && first->IsLoaded()) return true;
+  if (GoogleAdmob::CanShowRewardedAd()) return true;
   return SecondNetwork().IsReady(rewardedPlacementId);
 }
 
@@ -30,8 +29,7 @@ void RewardedMediator::Show(std::function<void(bool)> action) {
   // that IsReady reported is shown all the same.
   if (!instance) Init();
   instance->isRewadedAdSuccessFull = false;
-  const plat::RewardBasedVideoAd* first = GoogleAdmob::RewardedAd();
-  if (first && first->IsLoaded()) {
+  if (GoogleAdmob::CanShowRewardedAd()) {
     GoogleAdmob::ShowRewardedAd(std::move(action));
     return;
   }

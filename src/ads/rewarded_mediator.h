@@ -1,7 +1,8 @@
 #pragma once
 // The game's one entry point for rewarded videos, over two networks: the first (through
-// GoogleAdmob) whenever it has a video loaded, the second otherwise. A show that starts a video
-// answers its callback exactly once: true when the reward was earned.
+// GoogleAdmob) whenever it can show a video (one has loaded and the play screen is there to hand
+// its answer over), the second otherwise. A show that starts a video answers its callback exactly
+// once: true when the reward was earned.
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ class RewardedMediator : public plat::VideoAdListener {
   static void Init();
   // Whether Show would start a video now.
   static bool IsReady();
-  // Shows a video from the first network if loaded, else from the second if ready, else nothing
+  // Shows a video from the first network if it can, else from the second if ready, else nothing
   // (and `action` is never called). Starts the mediator first if Init has not run.
   static void Show(std::function<void(bool)> action);
 

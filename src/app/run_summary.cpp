@@ -3,16 +3,9 @@
 #include <cstdio>
 
 #include "run/game_attribute.h"
+#include "run/whole_count.h"
 
 namespace app {
-
-namespace {
-
-long long scoreOf(float distance, float coin) {
-  return static_cast<long long>(distance) + 10 * static_cast<long long>(coin);
-}
-
-}  // namespace
 
 void RunSummary::observe() {
   const tr::GameAttribute* run = tr::GameAttribute::gameAttribute.get();
@@ -30,8 +23,8 @@ void RunSummary::endRun() {
   if (runStarted_) {
     ++endedRuns_;
     distance_ += current_.distance;
-    coins_ += static_cast<long long>(current_.coin);
-    score_ += scoreOf(current_.distance, current_.coin);
+    coins_ += tr::WholeCount(current_.coin);
+    score_ += tr::RunScore(current_.distance, current_.coin);
   }
   runStarted_ = false;
 }
@@ -39,8 +32,8 @@ void RunSummary::endRun() {
 std::string RunSummary::text() const {
   const bool counted = runStarted_;
   const double distance = distance_ + (counted ? current_.distance : 0);
-  const long long coins = coins_ + (counted ? static_cast<long long>(current_.coin) : 0);
-  const long long score = score_ + (counted ? scoreOf(current_.distance, current_.coin) : 0);
+  const long long coins = coins_ + (counted ? tr::WholeCount(current_.coin) : 0);
+  const long long score = score_ + (counted ? tr::RunScore(current_.distance, current_.coin) : 0);
   char line[200];
   std::snprintf(line, sizeof line,
                 "distance %.1f, coins %lld, score %lld, deaths %d, revivals %d, runs %d", distance,

@@ -103,7 +103,8 @@ plat::Routine ShopCharacter::SelectDirection() {
       indexSelect = std::max(indexSelect - 1, 0);
       inputCame = true;
     }
-    if (input.pointerUp()) inputCame = true;
+    // Released, also when the release came in the frame of the press, before this step looked.
+    if (input.pointerUp() || !input.pointerHeld()) inputCame = true;
     co_await plat::nextFrame();
     if (inputCame) break;
   }
@@ -169,13 +170,24 @@ void ShopCharacter::DrawUnlocked() {
 void ShopCharacter::DrawArrowsAndBack() {
   if (DrawButton(btnArrowLeft, guiStyleBtnArrowLeft, "btnArrowLeft")) {
     indexSelect = std::min(indexSelect + 1, LastIndex());
+    GlideToDisplayed();
     ClickSound();
   }
   if (DrawButton(btnArrowRight, guiStyleBtnArrowRight, "btnArrowRight")) {
     indexSelect = std::max(indexSelect - 1, 0);
+    GlideToDisplayed();
     ClickSound();
   }
   if (DrawButton(btnBack, guiStyleBtnBack, "btnBack")) Back();
+}
+
+void ShopCharacter::GlideToDisplayed() {
+  // A press being tracked leads on to the glide by itself and a glide follows the index; a
+  // carousel still waiting for a press (a tap that came and went within one frame, or a click
+  // with no pointer) glides from here.
+  if (runningRoutines("WaitInput") == 0) return;
+  stopRoutine("WaitInput");
+  startRoutine(MoveToPoint(), "MoveToPoint");
 }
 
 void ShopCharacter::Back() {

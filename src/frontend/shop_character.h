@@ -114,6 +114,8 @@ class ShopCharacter : public plat::Component {
   void DrawUnlocked();
   void DrawArrowsAndBack();
   void Buy();
+  // Brings the row to the displayed character after an arrow changed it.
+  void GlideToDisplayed();
   void Back();
   // An immediate-mode button with an empty caption, in the element's rectangle.
   bool DrawButton(const Button& button, const plat::GuiStyle& style, const char* id) const;

@@ -8,6 +8,7 @@
 #include "platform/core/object.h"
 #include "player/controller.h"
 #include "run/game_attribute.h"
+#include "run/whole_count.h"
 #include "world/pattern_system.h"
 
 namespace tr {
@@ -88,8 +89,8 @@ void GUIManager::UpdateCounters() {
     text->pixelOffset = {r.x, r.y};
     text->fontSize = GUI_Calculate::FontSize(static_cast<int>(g.sizeX));
     if (!run) continue;
-    if (g.name == "Distance") text->text = std::to_string(static_cast<int>(run->distance));
-    if (g.name == "Coin") text->text = std::to_string(static_cast<int>(run->coin));
+    if (g.name == "Distance") text->text = std::to_string(WholeCount(run->distance));
+    if (g.name == "Coin") text->text = std::to_string(WholeCount(run->coin));
   }
 }
 

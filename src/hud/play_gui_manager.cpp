@@ -14,6 +14,7 @@
 #include "run/game_attribute.h"
 #include "run/game_controller.h"
 #include "run/game_data.h"
+#include "run/whole_count.h"
 #include "world/building.h"
 #include "world/pattern_system.h"
 
@@ -58,7 +59,7 @@ void PlayGuiManager::methods(plat::MethodTable<PlayGuiManager>& m) {
 int PlayGuiManager::Score() {
   const GameAttribute* run = GameAttribute::gameAttribute.get();
   if (!run) return 0;
-  return static_cast<int>(run->distance) + 10 * static_cast<int>(run->coin);
+  return RunScore(run->distance, run->coin);
 }
 
 int PlayGuiManager::SaveMePrice() const {
@@ -81,24 +82,35 @@ void PlayGuiManager::update() {
   const PatternSystem* world = PatternSystem::Instance.get();
   const GameAttribute* run = GameAttribute::gameAttribute.get();
   if (!world || !world->loadingComplete || !run) return;
-  if (goldText) goldText->text = std::to_string(static_cast<int>(run->coin));
+  if (goldText) goldText->text = std::to_string(WholeCount(run->coin));
   if (scoreText) scoreText->text = std::to_string(Score());
   EnableGroup(playGroup);
 }
 
 void PlayGuiManager::ClickOnPauseButton() {
+  // The result has ended the run and leads on by itself: there is nothing to pause.
+  if (resultShown) return;
   HiddenAllGroup();
   EnableGroup(playGroup);
   EnableGroup(pauseGroup);
   EnableBlackScreen(true);
+  pauseOpen = true;
+  HoldCountdown();
   GameAttribute* run = GameAttribute::gameAttribute.get();
   if (run && run->life > 0) run->Pause(true);
 }
 
 void PlayGuiManager::ClickOnResumeGameButton() {
+  pauseOpen = false;
   HiddenAllGroup();
-  EnableGroup(playGroup);
-  EnableBlackScreen(false);
+  if (saveMeOpen) {
+    // Back to the save-me panel, whose countdown goes on with the time it had left.
+    ShowSaveMePanel();
+  } else {
+    EnableGroup(playGroup);
+    EnableBlackScreen(false);
+  }
+  HoldCountdown();
   if (GameAttribute* run = GameAttribute::gameAttribute.get()) run->Pause(false);
 }
 
@@ -115,6 +127,8 @@ void PlayGuiManager::ClickOnRestartButton() {
 }
 
 void PlayGuiManager::StartRestart() {
+  resultShown = false;
+  pauseOpen = false;
   EnableGroup(playGroup);
   EnableBlackScreen(false);
   // One waiting restart at a time, so that the run is reset once however often it is asked.
@@ -133,14 +147,19 @@ void PlayGuiManager::ClickOnExitButton() {
 
 void PlayGuiManager::ShowResult() {
   CloseSaveMe();
+  pauseOpen = false;
   HiddenAllGroup();
   EnableGroup(resultGroup);
   EnableBlackScreen(true);
+  // Once per death: the run's coins are banked and its score reported a single time, and the
+  // panel keeps what it showed then (the new-best marker too).
+  if (resultShown) return;
+  resultShown = true;
   if (GameController* director = GameController::instace.get()) director->ResetGame();
   const int score = Score();
   if (resultScoreLabel) resultScoreLabel->text = std::to_string(score);
   if (const GameAttribute* run = GameAttribute::gameAttribute.get(); run && resultCoinLabel)
-    resultCoinLabel->text = std::to_string(static_cast<int>(run->coin));
+    resultCoinLabel->text = std::to_string(WholeCount(run->coin));
   const bool newBest = GameData::ReportNewScore(score);
   if (resultHighScore) resultHighScore->setActive(newBest);
 }
@@ -157,14 +176,19 @@ void PlayGuiManager::DieEvent() {
 }
 
 void PlayGuiManager::ShowSaveMe() {
+  // A run given up before the death call came stays ended: its coins are banked.
+  if (resultShown) return;
   const GameAttribute* run = GameAttribute::gameAttribute.get();
   if (run && run->revivalCount >= kMaxRevivals) {
     ShowResult();
     return;
   }
-  HiddenAllGroup();
-  EnableGroup(savemeGroup);
-  EnableBlackScreen(true);
+  // Opened while the game is paused, the panel waits under the pause panel with its countdown
+  // held; Resume brings it up.
+  if (!pauseOpen) {
+    HiddenAllGroup();
+    ShowSaveMePanel();
+  }
 
   const int price = SaveMePrice();
   const bool coinOption = price < GameData::LoadCoin();
@@ -185,11 +209,13 @@ void PlayGuiManager::ShowSaveMe() {
   tween.setOnComplete([self] {
     if (self) self->ShowResult();
   });
+  HoldCountdown();
 }
 
 void PlayGuiManager::Revival() {
   plat::log().info("Reviving");
   CloseSaveMe();
+  pauseOpen = false;
   if (GameAttribute* run = GameAttribute::gameAttribute.get()) run->Revival();
   HiddenAllGroup();
   EnableGroup(playGroup);
@@ -206,19 +232,31 @@ void PlayGuiManager::ClickOnSaveMeButtonUsingWatchVideo() {
   if (!saveMeOpen || !RewardedMediator::IsReady()) return;
   // The countdown waits while the video is on screen; the answer counts only for this panel, so a
   // reward that comes after the result (or after a restart) revives nothing.
-  tween.setPaused(true);
+  videoOnScreen = true;
+  HoldCountdown();
   plat::Handle<PlayGuiManager> self(this);
   const int serial = saveMeSerial;
   RewardedMediator::Show([self, serial](bool rewarded) {
     PlayGuiManager* manager = self.get();
     if (!manager || !manager->saveMeOpen || manager->saveMeSerial != serial) return;
-    manager->tween.setPaused(false);
+    manager->videoOnScreen = false;
+    manager->HoldCountdown();
     if (rewarded) manager->Revival();
   });
 }
 
+void PlayGuiManager::ShowSaveMePanel() {
+  EnableGroup(savemeGroup);
+  EnableBlackScreen(true);
+}
+
+void PlayGuiManager::HoldCountdown() {
+  if (saveMeOpen) tween.setPaused(pauseOpen || videoOnScreen);
+}
+
 void PlayGuiManager::CloseSaveMe() {
   saveMeOpen = false;
+  videoOnScreen = false;
   tween.clearOnComplete();
   tween.setPaused(false);
 }

@@ -97,13 +97,19 @@ class PlayGuiManager : public plat::Component {
   void EnableGroup(const plat::Handle<plat::PanelGroup>& group);
   void EnableBlackScreen(bool enable);
   void SetGroupShown(const plat::Handle<plat::PanelGroup>& group, bool shown);
+  void ShowSaveMePanel();
+  // The save-me countdown stands still while the pause panel or a video is over the panel.
+  void HoldCountdown();
   // Closes the open save-me panel's countdown without letting it end in the result.
   void CloseSaveMe();
   void StartRestart();
 
-  plat::TimerRef tween;     // the last save-me countdown started
-  bool saveMeOpen = false;  // a save-me panel is waiting for the player's choice
-  int saveMeSerial = 0;     // which save-me panel a video's answer belongs to
+  plat::TimerRef tween;        // the last save-me countdown started
+  bool saveMeOpen = false;     // a save-me panel is waiting for the player's choice
+  bool videoOnScreen = false;  // that panel's video is being watched
+  bool pauseOpen = false;      // the pause panel is up
+  bool resultShown = false;    // this run's result is up: its coins are banked
+  int saveMeSerial = 0;        // which save-me panel a video's answer belongs to
   // The shown states last reported to the trace: backdrop, pause, play, result, save-me.
   std::optional<bool> reported[5];
 };

@@ -9,6 +9,7 @@
 #include "presentation/camera_follow.h"
 #include "run/game_attribute.h"
 #include "run/game_data.h"
+#include "run/whole_count.h"
 #include "world/pattern_system.h"
 
 namespace tr {
@@ -91,8 +92,8 @@ void GameController::ResetGame() {
   GameAttribute* run = GameAttribute::gameAttribute.get();
   if (run) run->isPlaying = false;
   if (GUIManager* hud = GUIManager::instance.get()) hud->showSumGUI = true;
-  const int runCoins = run ? static_cast<int>(run->coin) : 0;
-  GameData::SaveCoin(GameData::LoadCoin() + runCoins);
+  const int runCoins = run ? WholeCount(run->coin) : 0;
+  GameData::SaveCoin(GameData::BalanceAfter(runCoins));
   distanceCheck = 0;
   countAddSpeed = 0;
 }

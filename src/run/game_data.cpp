@@ -33,10 +33,13 @@ void GameData::SaveCoin(int coin) {
 
 void GameData::ChangeCoin(int changeValue) {
   plat::engine().log().info("ChangeCoin" + std::to_string(changeValue));
+  plat::engine().prefs().setInt(kCoinKey, BalanceAfter(changeValue));
+}
+
+int GameData::BalanceAfter(long long change) {
   // Summed in 64 bits so that a huge change cannot wrap around before the clamp.
-  const long long sum = static_cast<long long>(LoadCoin()) + changeValue;
-  plat::engine().prefs().setInt(kCoinKey,
-                                static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX)));
+  const long long sum = static_cast<long long>(LoadCoin()) + change;
+  return static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX));
 }
 
 int GameData::LoadScore() {

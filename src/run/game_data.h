@@ -17,6 +17,8 @@ class GameData {
   static void SaveCoin(int coin);
   // Logs "ChangeCoin<change>" and stores the balance plus the change, never below 0.
   static void ChangeCoin(int changeValue);
+  // The stored balance plus `change`, held between 0 and the largest 32-bit balance.
+  static int BalanceAfter(long long change);
   static int LoadScore();
   // Stores `score` and returns true only when it beats the stored best.
   static bool ReportNewScore(int score);

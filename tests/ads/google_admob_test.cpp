@@ -33,6 +33,34 @@ TEST(GoogleAdmob, ShowingWithNothingLoadedDoesNothing) {
   EXPECT_TRUE(answers.got.empty());
 }
 
+TEST(GoogleAdmob, WithNoPlayScreenToAnswerFromNoVideoIsShown) {
+  struct Case {
+    const char* label;
+    void (*leave)(AdsScene&);
+  };
+  const Case cases[] = {
+      {"no play screen", [](AdsScene& s) { s.engine.scene().destroy(s.host->object()); }},
+      {"the play screen off", [](AdsScene& s) { s.host->object().setActive(false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    AdsScene scene;
+    GoogleAdmob::RewardedAd();
+    scene.Run(0.6f);
+    ASSERT_TRUE(GoogleAdmob::CanShowRewardedAd());
+    c.leave(scene);
+    scene.Step();
+    EXPECT_FALSE(GoogleAdmob::CanShowRewardedAd());
+    Answers answers;
+    GoogleAdmob::ShowRewardedAd(answers.callback());
+    EXPECT_FALSE(scene.engine.ads().videoOnScreen());
+    EXPECT_TRUE(GoogleAdmob::RewardedAd()->IsLoaded()) << "the video is kept for a later show";
+    scene.Ad(VideoOutcome::Reward);
+    scene.Ad(VideoOutcome::Close);
+    EXPECT_TRUE(answers.got.empty());
+  }
+}
+
 TEST(GoogleAdmob, TheAnswerComesFromTheFrameLoopAfterTheClose) {
   struct Case {
     std::vector<VideoOutcome> outcomes;

@@ -58,6 +58,29 @@ TEST_F(Mediator, OnlyTheFirstReadyItIsReadyAndShows) {
   EXPECT_EQ(answers.got, std::vector<bool>{false});
 }
 
+// The first network's answer comes through the play screen; while it is off, only the second
+// network can show.
+TEST(MediatorWithoutAPlayScreen, TheFirstNetworkCountsAsNotReady) {
+  for (bool second : {true, false}) {
+    SCOPED_TRACE(second ? "the second network ready" : "neither can show");
+    AdsScene fresh;
+    fresh.Network(plat::FirstAdNetwork::kSettingsName, true);
+    fresh.Network(plat::VideoAdNetwork::kSettingsName, second);
+    RewardedMediator::Init();
+    fresh.Run(0.6f);
+    fresh.host->object().setActive(false);
+    ASSERT_TRUE(tr::GoogleAdmob::RewardedAd()->IsLoaded());
+    EXPECT_EQ(RewardedMediator::IsReady(), second);
+    Answers answers;
+    RewardedMediator::Show(answers.callback());
+    EXPECT_FALSE(fresh.engine.ads().first().RewardBasedVideo().IsShowing());
+    EXPECT_EQ(fresh.engine.ads().videoOnScreen(), second);
+    fresh.Ad(VideoOutcome::Reward);
+    fresh.Ad(VideoOutcome::Close);
+    EXPECT_EQ(answers.got, second ? std::vector<bool>{true} : std::vector<bool>{});
+  }
+}
+
 TEST_F(Mediator, OnlyTheSecondReadyItShowsAndAnswersOnce) {
   Start(false, true);
   EXPECT_TRUE(RewardedMediator::IsReady());

@@ -52,6 +52,16 @@ TEST_F(RunSummaryTest, ADeathIsLifeFallingToZeroOnceHoweverLongTheRunnerStaysDea
   EXPECT_EQ(summary.text(), "distance 41.0, coins 7, score 111, deaths 2, revivals 1, runs 1");
 }
 
+TEST_F(RunSummaryTest, HugeCountsAreSummedAsTheGameShowsThem) {
+  Frame(0, 0, 1, 0);
+  Frame(10, 1e20f, 1, 0);  // coins worth more than any 64-bit count
+  Frame(10, 1e20f, 0, 0, false);
+  Frame(0, 0, 1, 0);
+  Frame(20, 3, 1, 0);
+  EXPECT_EQ(summary.text(),
+            "distance 30.0, coins 2147483650, score 2147483697, deaths 1, revivals 0, runs 2");
+}
+
 TEST_F(RunSummaryTest, RunsThatStartAfreshAddUpScoredEachOnItsOwn) {
   Frame(0, 0, 1, 0);
   Frame(345.5f, 12.9f, 1, 2);         // two revivals in the first run

@@ -104,14 +104,13 @@ class ShopScene : public FrontScene {
     Glide();
   }
   void Glide() { Step(120); }
-  // Shows character `index` with the arrows (the node glides there on the next drag), then draws
-  // a pass of that character.
+  // Shows character `index` with the arrows and lets the row glide there.
   void Browse(int index) {
     while (shop->IndexSelect() < index)
       Press("btnArrowLeft");
     while (shop->IndexSelect() > index)
       Press("btnArrowRight");
-    Step();
+    Glide();
   }
 };
 

@@ -178,6 +178,63 @@ TEST(Shop, TheGlideEasesTowardsItsTargetAndFollowsAnArrowOnTheWay) {
   EXPECT_EQ(scene.node->position(), scene.shop->Points()[2]);
 }
 
+// The arrows' centres in input pixels (y up): layout units are pixels on this screen.
+constexpr plat::Vec2 kLeftArrow{1030, 924}, kRightArrow{1250, 924};
+
+// A press and a release on one spot, both within the same frame.
+void QuickTap(ShopScene& scene, plat::Vec2 at) {
+  scene.engine.input().pressPointer(at);
+  scene.engine.input().releasePointer(at);
+  scene.Step();
+}
+
+TEST(Shop, HoweverFastTheArrowsAreTappedTheRowShowsThePricedCharacter) {
+  struct Case {
+    const char* label;
+    std::vector<const char*> taps;  // "left", "right": same-frame taps; "gui": a script's click
+    int shown;
+  };
+  const Case cases[] = {
+      {"one quick tap", {"left"}, 1},
+      {"quick taps in following frames", {"left", "left", "left", "right"}, 2},
+      {"the script's clicks", {"gui", "gui"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ShopScene scene;
+    scene.OpenShop();
+    for (const std::string tap : c.taps) {
+      if (tap == "gui") {
+        scene.Press("btnArrowLeft");
+      } else {
+        QuickTap(scene, tap == "left" ? kLeftArrow : kRightArrow);
+      }
+    }
+    scene.Glide();
+    ASSERT_EQ(scene.shop->IndexSelect(), c.shown);
+    EXPECT_EQ(scene.node->position(), scene.shop->Points()[c.shown]) << "the model shown";
+    EXPECT_EQ(scene.priceText->text, std::to_string(kPrices[c.shown]));
+    EXPECT_EQ(scene.Ids(), kLockedIds);
+    EXPECT_EQ(scene.shop->runningRoutines("WaitInput"), 1);
+  }
+}
+
+TEST(Shop, AQuickTapBesideTheButtonsIsNoSwipeWithTheNextPress) {
+  ShopScene scene;
+  scene.OpenShop();
+  QuickTap(scene, front_test::kDragStart);
+  scene.Step(3);
+  // The next press lands far to the left of the first and is released where it landed.
+  const plat::Vec2 elsewhere{front_test::kDragStart.x - 500, front_test::kDragStart.y};
+  scene.engine.input().pressPointer(elsewhere);
+  scene.Step(3);
+  scene.engine.input().releasePointer(elsewhere);
+  scene.Step();
+  scene.Glide();
+  EXPECT_EQ(scene.shop->IndexSelect(), 0);
+  EXPECT_EQ(scene.node->position(), scene.shop->Points()[0]);
+}
+
 TEST(Shop, BuyingWithExactlyEnoughUnlocksAndChoosesInTheSamePass) {
   ShopScene scene;
   scene.engine.prefs().setInt("Coin", kPrices[1]);

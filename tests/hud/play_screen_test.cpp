@@ -36,27 +36,37 @@ TEST(PlayScreen, EnablingShowsThePlayPanelAndPublishes) {
 }
 
 TEST(PlayScreen, EachActionSetsThePanelsOfTheTable) {
+  using Action = std::function<void(tr::PlayGuiManager&)>;
+  const Action pause = [](auto& p) { p.ClickOnPauseButton(); };
   struct Case {
     const char* action;
-    std::function<void(tr::PlayGuiManager&)> run;
+    Action run;
     Panels after;
+    Action from;  // a state that differs from the expected one in as many panels as it can
   };
   const Case cases[] = {
-      {"restart", [](auto& p) { p.ClickOnRestartButton(); }, {true, false, false, false, false}},
-      {"pause", [](auto& p) { p.ClickOnPauseButton(); }, {true, true, false, false, true}},
-      {"resume", [](auto& p) { p.ClickOnResumeGameButton(); }, {true, false, false, false, false}},
-      {"result", [](auto& p) { p.ShowResult(); }, {false, false, true, false, true}},
-      {"save me", [](auto& p) { p.ShowSaveMe(); }, {false, false, false, true, true}},
-      {"revival", [](auto& p) { p.Revival(); }, {true, false, false, false, false}},
+      {"restart",
+       [](auto& p) { p.ClickOnRestartButton(); },
+       {true, false, false, false, false},
+       pause},
+      {"pause",
+       [](auto& p) { p.ClickOnPauseButton(); },
+       {true, true, false, false, true},
+       [](auto& p) { p.ShowSaveMe(); }},
+      {"resume",
+       [](auto& p) { p.ClickOnResumeGameButton(); },
+       {true, false, false, false, false},
+       pause},
+      {"result", [](auto& p) { p.ShowResult(); }, {false, false, true, false, true}, pause},
+      {"save me", [](auto& p) { p.ShowSaveMe(); }, {false, false, false, true, true}, [](auto&) {}},
+      {"revival", [](auto& p) { p.Revival(); }, {true, false, false, false, false}, pause},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     HudScene scene;
     scene.Begin();
     tr::GameData::SaveCoin(5000);  // so that the save-me panel opens
-    // Start from a state that differs from the expected one in every panel.
-    scene.play->ClickOnPauseButton();
-    if (c.after.pause) scene.play->ShowResult();
+    c.from(*scene.play);
     c.run(*scene.play);
     EXPECT_EQ(PanelsOf(*scene.play), c.after);
   }
@@ -125,6 +135,41 @@ TEST(PlayScreen, TheResultBanksTheCoinsAndMarksOnlyABetterScore) {
     EXPECT_EQ(scene.play->resultCoinLabel->text, "12");
     EXPECT_EQ(scene.play->resultHighScore->activeSelf(), c.newBest);
     EXPECT_EQ(tr::GameData::LoadScore(), c.newBest ? 465 : c.storedBest);
+  }
+}
+
+TEST(PlayScreen, CountsBeyondTheLargestNumberAreHeldThereAndBankedWithinRange) {
+  struct Case {
+    int stored;
+    float coin, distance;
+    const char *coins, *score;
+    int banked;
+  };
+  constexpr int kMax = 2147483647;
+  const Case cases[] = {
+      {2147483640, 44, 10, "44", "450", kMax},
+      {100, 3e9f, 10, "2147483647", "2147483647", kMax},
+      {100, 214748352, 127, "214748352", "2147483647", 214748452},
+      {100, 214748352, 128, "214748352", "2147483647", 214748452},
+      {100, 214748352, 126, "214748352", "2147483646", 214748452},
+      {100, -500, 10, "-500", "-4990", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coin);
+    HudScene scene;
+    scene.Begin();
+    tr::GameData::SaveCoin(c.stored);
+    scene.run->coin = c.coin;
+    scene.run->distance = c.distance;
+    scene.run->life = 0;  // the run stands still
+    scene.Step();
+    EXPECT_EQ(scene.play->goldText->text, c.coins);
+    EXPECT_EQ(scene.play->scoreText->text, c.score);
+    scene.play->ShowResult();
+    EXPECT_EQ(tr::GameData::LoadCoin(), c.banked);
+    EXPECT_TRUE(scene.engine.log().contains("SaveCoin" + std::to_string(c.banked)));
+    EXPECT_EQ(scene.play->resultCoinLabel->text, c.coins);
+    EXPECT_EQ(scene.play->resultScoreLabel->text, c.score);
   }
 }
 

@@ -113,6 +113,28 @@ TEST(ResetGame, EndsTheRunAndBanksItsCoinsTruncated) {
   EXPECT_GT(r.director.distanceCheck, 0);
 }
 
+TEST(ResetGame, TheBankedBalanceStaysWithinZeroAndTheLargestBalance) {
+  struct Case {
+    int stored;
+    float coin;
+    int banked;
+  };
+  const Case cases[] = {
+      {2147483640, 44, 2147483647},     {2147483647, 0.9f, 2147483647},
+      {100, 1e12f, 2147483647},         {100, -500, 0},
+      {2147483000, 600.5f, 2147483600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.coin);
+    RampScene r;
+    tr::GameData::SaveCoin(c.stored);
+    r.scene.run->coin = c.coin;
+    r.director.ResetGame();
+    EXPECT_EQ(tr::GameData::LoadCoin(), c.banked);
+    EXPECT_TRUE(r.scene.engine.log().contains("SaveCoin" + std::to_string(c.banked)));
+  }
+}
+
 TEST(ResetGame, ARestartWithoutTheResultKeepsTheRampAndBanksNothing) {
   RampScene r;
   r.director.countAddSpeed = 3;
