@@ -1,7 +1,8 @@
 // The shipped game end to end: from the title's Play button into a run; a death opens the save-me
 // panel with the video option; the script's click on the video button and the video's reward and
 // close revive the runner; the second death's countdown runs out into the result, and the run's
-// coins reach the preferences file exactly once.
+// coins reach the preferences file exactly once. And a pause during a save-me countdown that holds
+// it, with presses after the result that neither reopen nor bank it again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,6 +49,18 @@ class GameScreenRun : public ::testing::Test {
       app::applyScriptLine(engine, l);
     engine.step(1.0f / 60);
   }
+  // Presses Play once the title takes it and lets the runner run into its first death.
+  bool PlayUntilTheFirstSaveMePanel() {
+    const bool title = RunUntil(
+        [&] {
+          const plat::Object* play = engine.scene().findByName("PlayButton");
+          return play && play->getComponent<plat::Button>()->takesInput();
+        },
+        30);
+    if (!title) return false;
+    Script("click PlayButton");
+    return RunUntil([&] { return Shown(Play().savemeGroup); }, 120);
+  }
   tr::PlayGuiManager& Play() { return *tr::PlayGuiManager::instance; }
   tr::GameAttribute& Run() { return *tr::GameAttribute::gameAttribute; }
 
@@ -57,14 +70,7 @@ class GameScreenRun : public ::testing::Test {
 };
 
 TEST_F(GameScreenRun, VideoRevivalThenCountdownIntoTheResult) {
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        const plat::Object* play = engine.scene().findByName("PlayButton");
-        return play && play->getComponent<plat::Button>()->takesInput();
-      },
-      30));
-  Script("click PlayButton");
-  ASSERT_TRUE(RunUntil([&] { return Shown(Play().savemeGroup); }, 120));
+  ASSERT_TRUE(PlayUntilTheFirstSaveMePanel());
   ASSERT_TRUE(Play().saveMeUsingWatchVideo->object().parent()->activeSelf());
   EXPECT_FALSE(Play().saveMeUsingGold->object().parent()->activeSelf());
   Script("click SaveMeVideoButton");
@@ -86,6 +92,40 @@ TEST_F(GameScreenRun, VideoRevivalThenCountdownIntoTheResult) {
   for (const auto& line : engine.log().lines())
     if (line.text.rfind("SaveCoin", 0) == 0) ++saves;
   EXPECT_EQ(saves, 1);
+}
+
+TEST_F(GameScreenRun, APausedCountdownWaitsAndTheResultBanksOnceWhateverIsPressedAfterIt) {
+  ASSERT_TRUE(PlayUntilTheFirstSaveMePanel());
+  RunUntil([] { return false; }, 1);
+  // The window's Escape or loss of focus, as the front calls it, then the panel's own button.
+  Play().ClickOnPauseButton();
+  Script("click PauseButton");
+  EXPECT_FALSE(RunUntil([&] { return !Shown(Play().pauseGroup); }, 10));
+  EXPECT_FALSE(Shown(Play().resultGroup));
+  Script("click ResumeButton");
+  EXPECT_TRUE(Shown(Play().savemeGroup));
+  EXPECT_FALSE(RunUntil([&] { return Shown(Play().resultGroup); }, 1.8f));
+  ASSERT_TRUE(RunUntil([&] { return Shown(Play().resultGroup); }, 0.4f));
+  const int banked = static_cast<int>(Run().coin);
+  const bool newBest = Play().resultHighScore->activeSelf();
+
+  for (const char* line : {"click PauseButton", "click GiveUpButton", "click ResumeButton"})
+    Script(line);
+  Play().ClickOnPauseButton();
+  Script("click ResumeButton");
+  Script("click GiveUpButton");
+  RunUntil([] { return false; }, 4);
+  EXPECT_TRUE(Shown(Play().resultGroup));
+  EXPECT_FALSE(Shown(Play().pauseGroup));
+  EXPECT_EQ(Play().resultHighScore->activeSelf(), newBest);
+  EXPECT_EQ(plat::Preferences(prefsFile).getInt("Coin"), banked);
+  int saves = 0;
+  for (const auto& line : engine.log().lines())
+    if (line.text.rfind("SaveCoin", 0) == 0) ++saves;
+  EXPECT_EQ(saves, 1);
+  Script("click RestartButton");
+  EXPECT_TRUE(Run().isPlaying);
+  EXPECT_FALSE(Shown(Play().resultGroup));
 }
 
 }  // namespace
