@@ -24,6 +24,8 @@ struct Flag {
   ApplyFlag apply;
 };
 
+// A step shorter than this makes game time crawl (or, below a float's reach, stand still).
+constexpr double kShortestStep = 0.0001;
 constexpr double kLongestStep = 0.25;
 
 Problem setPath(std::optional<std::filesystem::path>& field, std::string_view value,
@@ -49,7 +51,7 @@ const std::array<Flag, 12> kFlags{{
        o.frames = static_cast<int64_t>(*n);
        return std::nullopt;
      }},
-    {"--seconds", "S", "stop after S seconds of game time (S > 0)",
+    {"--seconds", "S", "stop after S seconds of game time (S >= the step, --dt)",
      [](Options& o, std::string_view v) -> Problem {
        auto s = parseReal(v);
        if (!s || *s <= 0) return "expected a number of seconds greater than 0";
@@ -63,11 +65,11 @@ const std::array<Flag, 12> kFlags{{
        o.seed = *s;
        return std::nullopt;
      }},
-    {"--dt", "D", "fixed time step in seconds, 0 < D <= 0.25 (default 1/60)",
+    {"--dt", "D", "fixed time step in seconds, 0.0001 <= D <= 0.25 (default 1/60)",
      [](Options& o, std::string_view v) -> Problem {
        auto d = parseReal(v);
-       if (!d || *d <= 0 || *d > kLongestStep) {
-         return "expected a time step in seconds greater than 0 and at most 0.25";
+       if (!d || *d < kShortestStep || *d > kLongestStep) {
+         return "expected a time step in seconds from 0.0001 to 0.25";
        }
        o.dt = *d;
        return std::nullopt;
@@ -112,6 +114,8 @@ Problem checkCombination(const Options& o) {
   if (o.recordFile && o.inputFile &&
       o.recordFile->lexically_normal() == o.inputFile->lexically_normal())
     return "--record and --input name the same file";
+  if (o.seconds && *o.seconds < o.dt)
+    return "--seconds is shorter than one step (--dt): not a single frame would run";
   constexpr double kFrameLimit = static_cast<double>(std::numeric_limits<int64_t>::max());
   if (o.seconds && *o.seconds / o.dt >= kFrameLimit) {
     return "--seconds and --dt come to more frames than can be counted";

@@ -7,6 +7,7 @@
 
 #include "app/game_probe.h"
 #include "app/input_feed.h"
+#include "app/output_paths.h"
 #include "app/run_summary.h"
 #include "app/trace_writer.h"
 #include "game_components.h"
@@ -31,6 +32,11 @@ int fail(const std::string& message) {
 }  // namespace
 
 int runHeadless(const Options& options, const std::filesystem::path& defaultDataFolder) {
+  const std::filesystem::path dataFolder = options.dataDir.value_or(defaultDataFolder);
+  if (const auto clash = outputClash(options, dataFolder, options.prefsFile)) {
+    std::fprintf(stderr, "tilerunner: %s\n", clash->c_str());
+    return 2;
+  }
   plat::Engine engine;
   engine.log().setEcho(true);
   engine.random().seed(options.seed);
@@ -44,7 +50,7 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
     plat::DataRegistry registry;
     plat::registerPlatformTypes(registry);
     registerGameComponents(registry);
-    game = plat::loadGameData(engine, registry, options.dataDir.value_or(defaultDataFolder));
+    game = plat::loadGameData(engine, registry, dataFolder);
     inputs.emplace(options);
   } catch (const std::exception& e) {
     return fail(e.what());
@@ -69,8 +75,9 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
     summary.observe();
     if (options.traceFile) trace.write(traceOf(engine));
   }
-  inputs->finish(frames);
   std::printf("Summary: %s\n", summary.text().c_str());
+  // A full disk shows at the latest when the files are flushed.
+  if (!inputs->finish(frames, &error) || !trace.close(&error)) return fail(error);
   return 0;
 }
 

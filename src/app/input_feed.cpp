@@ -37,8 +37,10 @@ void InputFeed::noteUnreplayable(int64_t frame, const std::string& what) {
   if (recorder_) recorder_->noteUnreplayable(frame, what);
 }
 
-void InputFeed::finish(int64_t frames) {
-  if (recorder_) recorder_->finish(frames);
+bool InputFeed::finish(int64_t frames, std::string* error) {
+  if (!recorder_ || recorder_->finish(frames, error)) return true;
+  *error = "--record " + *error;
+  return false;
 }
 
 void InputFeed::apply(plat::Engine& engine, int64_t frame, const ScriptInput& input) {

@@ -32,8 +32,9 @@ class InputFeed {
   void afterStep(plat::Engine& engine, int64_t frame);
   // The front changed the game before `frame` on its own (see InputRecorder::noteUnreplayable).
   void noteUnreplayable(int64_t frame, const std::string& what);
-  // Closes the recording after `frames` frames.
-  void finish(int64_t frames);
+  // Closes the recording after `frames` frames; false with the reason in *error when it could not
+  // be written whole.
+  bool finish(int64_t frames, std::string* error);
 
  private:
   void apply(plat::Engine& engine, int64_t frame, const ScriptInput& input);

@@ -115,7 +115,7 @@ void InputRecorder::noteUnreplayable(int64_t frame, const std::string& what) {
   toldUnreplayable_ = true;
 }
 
-void InputRecorder::finish(int64_t frames) {
+bool InputRecorder::finish(int64_t frames, std::string* error) {
   std::string replay = "#   tilerunner --headless --frames " + std::to_string(frames) + " --seed " +
                        std::to_string(options_.seed) + " --dt " + exactNumber(options_.dt);
   if (options_.dataDir) replay += " --data " + options_.dataDir->string();
@@ -124,7 +124,7 @@ void InputRecorder::finish(int64_t frames) {
                   options_.recordFile->filename().string() +
                   ".prefs to COPY (a run writes its preferences) and run");
   file_.writeLine(replay);
-  file_.close();
+  return file_.close(error);
 }
 
 void InputRecorder::write(int64_t frame, const ScriptInput& input) {

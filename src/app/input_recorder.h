@@ -46,8 +46,9 @@ class InputRecorder {
   // (the window's pause on Escape or loss of focus), which a replay cannot repeat. Noted in the
   // file, and told once on standard error.
   void noteUnreplayable(int64_t frame, const std::string& what);
-  // Ends the file with the number of frames and the command line that replays it.
-  void finish(int64_t frames);
+  // Ends the file with the number of frames and the command line that replays it, and closes it;
+  // false with the reason in *error when a write failed (a full disk).
+  bool finish(int64_t frames, std::string* error);
 
  private:
   void write(int64_t frame, const ScriptInput& input);

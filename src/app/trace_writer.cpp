@@ -122,6 +122,12 @@ bool TraceFile::open(const std::filesystem::path& path, std::string* error) {
   return file_.open(path, error);
 }
 
+bool TraceFile::close(std::string* error) {
+  if (file_.close(error)) return true;
+  *error = "--trace " + *error;
+  return false;
+}
+
 void TraceFile::write(const TraceFrame& frame) {
   line_.clear();
   appendTraceLine(line_, frame);

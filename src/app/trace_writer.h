@@ -43,6 +43,9 @@ class TraceFile {
   // Creates or truncates the file; false with a reason in *error.
   bool open(const std::filesystem::path& path, std::string* error);
   void write(const TraceFrame& frame);
+  // Flushes and closes the file; false with the reason in *error when a write failed (a full
+  // disk). A trace never opened closes without fault.
+  bool close(std::string* error);
 
  private:
   plat::LineFile file_;

@@ -7,6 +7,7 @@
 
 #include "app/game_probe.h"
 #include "app/input_feed.h"
+#include "app/output_paths.h"
 #include "app/run_summary.h"
 #include "app/trace_writer.h"
 #include "game_components.h"
@@ -104,8 +105,8 @@ struct Session {
   // Runs one frame: the wait before the next one, or none when the session is over.
   std::optional<double> step();
   std::optional<double> end(int code) {
-    exitCode = code;
-    inputs->finish(frame);
+    std::string error;
+    exitCode = !inputs->finish(frame, &error) || !trace.close(&error) ? fail(error) : code;
     stats.print(window, width, height);
     std::printf("Summary: %s\n", summary.text().c_str());
     return std::nullopt;
@@ -190,10 +191,14 @@ std::optional<double> Session::step() {
 
 int runWindow(const Options& options, const std::filesystem::path& defaultDataFolder,
               const WindowHooks& hooks) {
+  const std::filesystem::path dataFolder = options.dataDir.value_or(defaultDataFolder);
+  if (const auto clash = outputClash(options, dataFolder,
+                                     options.prefsFile.value_or(plat::defaultPreferencesPath()))) {
+    std::fprintf(stderr, "tilerunner: %s\n", clash->c_str());
+    return 2;
+  }
   auto session = std::make_shared<Session>();
-  if (const std::optional<int> failed =
-          session->open(options, options.dataDir.value_or(defaultDataFolder), hooks))
-    return *failed;
+  if (const std::optional<int> failed = session->open(options, dataFolder, hooks)) return *failed;
   plat::runFrameLoop([session] { return session->step(); });
   return session->exitCode;
 }

@@ -61,12 +61,18 @@ TEST(CommandLine, AcceptsGoodLines) {
          o.seconds = 2.5;
        }},
       {{"--frames", "9223372036854775807"}, [](Options& o) { o.frames = INT64_MAX; }},
-      {{"--seconds", "1e-3"}, [](Options& o) { o.seconds = 0.001; }},
+      {{"--seconds", "1e-3", "--dt", "0.001"},
+       [](Options& o) {
+         o.seconds = 0.001;
+         o.dt = 0.001;
+       }},
+      {{"--seconds", "0.016666666666666666"}, [](Options& o) { o.seconds = 1.0 / 60; }},
       {{"--seconds", "1e15"}, [](Options& o) { o.seconds = 1e15; }},
       {{"--seed", "0"}, [](Options& o) { o.seed = 0; }},
       {{"--seed", "18446744073709551615"}, [](Options& o) { o.seed = UINT64_MAX; }},
       {{"--dt", "0.25"}, [](Options& o) { o.dt = 0.25; }},
       {{"--dt", "0.001"}, [](Options& o) { o.dt = 0.001; }},
+      {{"--dt", "0.0001"}, [](Options& o) { o.dt = 0.0001; }},
       {{"--data", "levels/test", "--prefs", "p.json", "--input", "moves.txt", "--trace", "t.jsonl"},
        [](Options& o) {
          o.dataDir = "levels/test";
@@ -130,8 +136,9 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
   const std::string frames = "--frames: expected a whole number of frames, at least 1, got ";
   const std::string seconds = "--seconds: expected a number of seconds greater than 0, got ";
   const std::string seed = "--seed: expected a whole number from 0 to 18446744073709551615, got ";
-  const std::string dt =
-      "--dt: expected a time step in seconds greater than 0 and at most 0.25, got ";
+  const std::string dt = "--dt: expected a time step in seconds from 0.0001 to 0.25, got ";
+  const std::string noFrame =
+      "--seconds is shorter than one step (--dt): not a single frame would run";
   const std::vector<BadLine> cases = {
       {{"--bogus"}, "unknown flag '--bogus'"},
       {{"-x"}, "unknown flag '-x'"},
@@ -162,6 +169,11 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
       {{"--dt", "0.2501"}, dt + "'0.2501'"},
       {{"--dt", "-0.01"}, dt + "'-0.01'"},
       {{"--dt", "1/60"}, dt + "'1/60'"},
+      {{"--dt", "1e-300"}, dt + "'1e-300'"},
+      {{"--dt", "0.000099"}, dt + "'0.000099'"},
+      {{"--seconds", "1e-300"}, noFrame},
+      {{"--seconds", "0.0166"}, noFrame},
+      {{"--seconds", "0.01", "--dt", "0.02"}, noFrame},
       {{"--data", ""}, "--data: expected a folder, got ''"},
       {{"--record"}, "missing FILE after --record"},
       {{"--record", "--bot"}, "missing FILE after --record"},
@@ -180,7 +192,7 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
        "--frames and --seconds cannot be used together"},
       {{"--frames", "5", "--seconds", "1"}, "--frames and --seconds cannot be used together"},
       {{"--seconds", "1e300"}, "--seconds and --dt come to more frames than can be counted"},
-      {{"--dt", "1e-300", "--seconds", "1"},
+      {{"--dt", "0.0001", "--seconds", "1e15"},
        "--seconds and --dt come to more frames than can be counted"},
   };
   for (const BadLine& c : cases) {

@@ -147,7 +147,7 @@ TEST(InputRecorder, WritesTheInputsOfEachFrameAndWhatAReplayNeeds) {
   input.beginFrame();
   recorder.capture(4, input, plat::ScreenSize{1920, 1080});
   recorder.noteApplied(5, AdEvent{AdEvent::Outcome::Reward});
-  recorder.finish(6);
+  ASSERT_TRUE(recorder.finish(6, &error)) << error;
 
   const auto text = plat::readTextFile(folder / "session.txt", &error);
   ASSERT_TRUE(text) << error;

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/test_folder.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,8 +23,8 @@ struct Result {
   std::string output;  // standard output and standard error
 };
 
-Result runProgram(const std::string& arguments) {
-  const std::string command = std::string(TR_BINARY) + " " + arguments + " 2>&1";
+Result runProgram(const std::string& arguments, const std::string& wrapper = "") {
+  const std::string command = wrapper + std::string(TR_BINARY) + " " + arguments + " 2>&1";
   Result result{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -102,6 +105,76 @@ TEST(HeadlessProgram, TraceHasOneObjectPerFrameWithTheKnownKeysAndRepeatsExactly
     EXPECT_TRUE(frame["events"].is_array());
   }
   EXPECT_EQ(run("b.jsonl"), first);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A copy of the shipped data that a failing test may overwrite.
+std::filesystem::path copyOfTheData(const testing_support::TestFolder& folder) {
+  const auto data = folder / "data";
+  std::filesystem::copy(std::string(TR_SOURCE_DIR) + "/data", data,
+                        std::filesystem::copy_options::recursive);
+  return data;
+}
+
+TEST(HeadlessProgram, OutputsOverWhatTheSessionReadsAreRefusedBeforeAnythingIsWritten) {
+  testing_support::TestFolder folder("outputs");
+  const auto data = copyOfTheData(folder);
+  const std::string progress = "{\n  \"Coin\": 5000,\n  \"Player_1\": \"True\"\n}\n";
+  std::ofstream(folder / "prefs.json") << progress;
+  std::ofstream(folder / "moves.txt") << "0 key D down\n";
+  const std::string gameJson = readFile(data / "game.json");
+  const std::string common = "--headless --frames 5 --data " + data.string() + " --prefs " +
+                             (folder / "prefs.json").string() + " --input " +
+                             (folder / "moves.txt").string();
+  for (const std::string& output :
+       {"--trace " + (folder / "prefs.json").string(),
+        "--record " + (folder / "prefs.json").string(),
+        "--trace " + (folder / "moves.txt").string(), "--trace " + (data / "game.json").string()}) {
+    const Result r = runProgram(common + " " + output);
+    EXPECT_EQ(r.exitCode, 2) << output << ": " << r.output;
+    EXPECT_NE(r.output.find("choose another file"), std::string::npos) << r.output;
+    EXPECT_EQ(readFile(folder / "prefs.json"), progress) << output;
+    EXPECT_EQ(readFile(folder / "moves.txt"), "0 key D down\n") << output;
+    EXPECT_EQ(readFile(data / "game.json"), gameJson) << output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json.prefs")) << output;
+  }
+}
+
+TEST(HeadlessProgram, AnOutputThatCannotBeWrittenWholeExitsNonZero) {
+  testing_support::TestFolder folder("full-disk");
+  std::filesystem::create_symlink("/dev/full", folder / "full");
+  for (const std::string flag : {"--trace", "--record"}) {
+    const Result r = runProgram("--headless --frames 30 " + kData + " " + flag + " " +
+                                (folder / "full").string());
+    EXPECT_EQ(r.exitCode, 1) << flag << ": " << r.output;
+    EXPECT_NE(r.output.find(flag + " " + (folder / "full").string() + ": cannot write"),
+              std::string::npos)
+        << r.output;
+  }
+}
+
+TEST(HeadlessProgram, PipesAndDevicesAreRefusedAsInputsWithoutWaiting) {
+  testing_support::TestFolder folder("not-regular");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  const auto data = copyOfTheData(folder);
+  std::filesystem::remove(data / "game.json");
+  std::filesystem::create_symlink("/dev/zero", data / "game.json");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {kData + " --input " + (folder / "pipe").string(), (folder / "pipe").string()},
+      {kData + " --input /dev/zero", "/dev/zero"},
+      {"--data " + data.string(), (data / "game.json").string()},
+  };
+  for (const auto& [arguments, named] : cases) {
+    // `timeout` turns a wait for ever into a failure.
+    const Result r = runProgram("--headless --frames 5 " + arguments, "timeout 20 ");
+    EXPECT_EQ(r.exitCode, 1) << arguments << ": " << r.output;
+    EXPECT_NE(r.output.find(named), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("not a regular file"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "platform/support/files.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __EMSCRIPTEN__
@@ -26,27 +26,57 @@ bool syncAndClose(int fd) {
   return ok;
 }
 
+std::string tooLarge(const std::filesystem::path& path, size_t limit) {
+  return path.string() + ": cannot read: it is larger than " + std::to_string(limit) +
+         " bytes, the most a file of the game may hold";
+}
+
+// Why an opened file is no text to read, or nothing.
+std::optional<std::string> refusal(const std::filesystem::path& path, const struct stat& info,
+                                   size_t limit) {
+  if (S_ISDIR(info.st_mode)) return path.string() + ": cannot read: it is a folder";
+  if (!S_ISREG(info.st_mode))
+    return path.string() + ": cannot read: it is not a regular file (a pipe, a device or a socket)";
+  if (static_cast<uintmax_t>(info.st_size) > limit) return tooLarge(path, limit);
+  return std::nullopt;
+}
+
+// Reads an opened regular file to its end into *text; what went wrong, or nothing.
+std::optional<std::string> readToEnd(int fd, const std::filesystem::path& path, size_t limit,
+                                     std::string* text) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return describe(path, "cannot read");
+    if (n == 0) return std::nullopt;
+    text->append(buffer, static_cast<size_t>(n));
+    // Files that grow while being read, and those that tell no size (/proc).
+    if (text->size() > limit) return tooLarge(path, limit);
+  }
+}
+
 }  // namespace
 
-std::optional<std::string> readTextFile(const std::filesystem::path& path, std::string* error) {
-  // A folder opens and reads as empty through a stream; it is no file.
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    if (error) *error = path.string() + ": cannot read: it is a folder";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+std::optional<std::string> readTextFile(const std::filesystem::path& path, std::string* error,
+                                        size_t limit) {
+  // Not blocking: opening a pipe for reading would otherwise wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     if (error) *error = describe(path, "cannot open");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    if (error) *error = describe(path, "cannot read");
+  struct stat info {};
+  std::string text;
+  std::optional<std::string> problem =
+      ::fstat(fd, &info) != 0 ? describe(path, "cannot inspect") : refusal(path, info, limit);
+  if (!problem) problem = readToEnd(fd, path, limit, &text);
+  ::close(fd);
+  if (problem) {
+    if (error) *error = *problem;
     return std::nullopt;
   }
-  return text.str();
+  return text;
 }
 
 bool writeFileAtomic(const std::filesystem::path& path, std::string_view data, std::string* error) {
@@ -106,20 +136,32 @@ LineFile::~LineFile() {
 
 bool LineFile::open(const std::filesystem::path& path, std::string* error) {
   close();
+  path_ = path;
+  failure_.clear();
   file_ = std::fopen(path.c_str(), "w");
   if (!file_ && error) *error = describe(path, "cannot create");
   return file_ != nullptr;
 }
 
 void LineFile::writeLine(std::string_view line) {
-  if (!file_) return;
-  std::fwrite(line.data(), 1, line.size(), file_);
-  std::fputc('\n', file_);
+  if (!file_ || !failure_.empty()) return;
+  if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+      std::fputc('\n', file_) == EOF)
+    noteFailure();
 }
 
-void LineFile::close() {
-  if (file_) std::fclose(file_);
+void LineFile::noteFailure() {
+  if (failure_.empty()) failure_ = describe(path_, "cannot write");
+}
+
+bool LineFile::close(std::string* error) {
+  if (!file_) return true;
+  if (std::fflush(file_) != 0) noteFailure();
+  if (std::fclose(file_) != 0) noteFailure();
   file_ = nullptr;
+  if (failure_.empty()) return true;
+  if (error) *error = failure_;
+  return false;
 }
 
 }  // namespace plat

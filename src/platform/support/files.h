@@ -2,6 +2,7 @@
 // The one place the game touches the file system: whole-file reads, atomic whole-file writes and
 // an appending line file (for traces and recordings).
 
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -10,8 +11,14 @@
 
 namespace plat {
 
-// The contents of a file, or nothing with a readable reason in *error.
-std::optional<std::string> readTextFile(const std::filesystem::path& path, std::string* error);
+// The most a text file of the game may hold (data, input scripts, preferences): 64 MiB.
+constexpr size_t kMaxTextFileBytes = size_t{64} << 20;
+
+// The contents of a regular file of at most `limit` bytes, or nothing with a readable reason in
+// *error. Folders, pipes and devices are refused without
+// waiting for a writer or reading without end.
+std::optional<std::string> readTextFile(const std::filesystem::path& path, std::string* error,
+                                        size_t limit = kMaxTextFileBytes);
 
 // Writes `data` to `path` so that a crash at any moment leaves either the old or the new contents:
 // a temporary file beside it is written, flushed to disk and renamed over the target. Creates the
@@ -34,11 +41,18 @@ class LineFile {
   // Creates or truncates the file; false with a reason in *error.
   bool open(const std::filesystem::path& path, std::string* error);
   bool isOpen() const { return file_ != nullptr; }
+  // Writes nothing more once a write has failed (a full disk, /dev/full): close() tells.
   void writeLine(std::string_view line);
-  void close();
+  // Flushes and closes the file; false with the reason in *error when a write or the flush failed
+  // (a file that was never opened closes without fault).
+  bool close(std::string* error = nullptr);
 
  private:
+  void noteFailure();
+
   std::FILE* file_ = nullptr;
+  std::filesystem::path path_;
+  std::string failure_;  // the first failed write, if any
 };
 
 }  // namespace plat
