@@ -152,6 +152,13 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
                                            std::filesystem::path(TR_ASSETS_DIR) / kFontFile,
                                            {dataFolder, TR_ASSETS_DIR}});
   if (!renderer->init(error)) return fail(error);
+  // A lost context takes what was on the GPU with it: the renderer lets go of it then and makes it
+  // anew once the context is back.
+  window.onContextLost = [this] { renderer->release(); };
+  window.onContextRestored = [this] {
+    std::string lost;
+    if (!renderer->init(lost)) engine.log().error("the restored GL context cannot draw: " + lost);
+  };
 
   engine.loadSceneNow(game.startScene);
   frames = frameLimit(options);

@@ -36,9 +36,10 @@ function chromiumOnPath() {
   throw new Error('no chromium on PATH (tools/install-deps.sh browser installs it)');
 }
 
-// The centre of the retained button `name` of the front screens, in CSS pixels: the game
-// stretches its 1280 x 720 reference canvas over the screen axis by axis.
-const frontScene = JSON.parse(readFileSync(path.join(repo, 'data', 'scenes', 'front.json'), 'utf8'));
+// The centre of the retained button `name` of the front screens or the play screen, in CSS
+// pixels: the game stretches its 1280 x 720 reference canvas over the screen axis by axis.
+const sceneObjects = ['front.json', 'game_hud.json'].flatMap((file) =>
+  JSON.parse(readFileSync(path.join(repo, 'data', 'scenes', file), 'utf8')).objects);
 function buttonCentre(name, screen = phone) {
   const find = (objects) => {
     for (const object of objects || []) {
@@ -48,8 +49,8 @@ function buttonCentre(name, screen = phone) {
     }
     return null;
   };
-  const button = (find(frontScene.objects)?.components || []).find((c) => c.type === 'Button');
-  assert.ok(button, `no button ${name} in data/scenes/front.json`);
+  const button = (find(sceneObjects)?.components || []).find((c) => c.type === 'Button');
+  assert.ok(button, `no button ${name} in data/scenes/front.json or game_hud.json`);
   const [x, y, w, h] = button.rect;
   return { x: ((x + w / 2) * screen.width) / 1280, y: ((y + h / 2) * screen.height) / 720 };
 }
@@ -311,6 +312,49 @@ test('a phone plays from the splash through the privacy notice to a run steered 
     game.assertNoErrors();
   });
 
+  await context.close();
+});
+
+test('a lost WebGL context keeps the run paused, and the game draws again once it is back', async (t) => {
+  const context = await phoneContext();
+  const game = await GamePage.open(context);
+  await game.frame('the title is up', (f) => f.screen === 'Title');
+  await game.tap(buttonCentre('PrivacyContinueButton'));
+  const play = game.frames.length;
+  await game.tap(buttonCentre('PlayButton'));
+  await game.frame('a run began', (f) => f.screen === 'Game' && f.anim === 'Run', play);
+  await game.frames_(10);
+
+  // A lost context hands out no extensions: the one that restores it is taken beforehand.
+  const lost = game.frames.length;
+  await game.page.evaluate(() => {
+    window.contextSwitch = canvas.getContext('webgl2').getExtension('WEBGL_lose_context');
+    window.contextSwitch.loseContext();
+  });
+  const paused = await game.frame('the pause panel came up',
+    (f) => f.events.some((e) => e.panel === 'pauseGroup' && e.shown), lost);
+  // Resume tapped on the dead canvas does nothing: the run stands still.
+  await game.tap(buttonCentre('ResumeButton'));
+  await game.frames_(10);
+  assert.ok(await game.page.evaluate(() => canvas.getContext('webgl2').isContextLost()));
+  assert.equal(game.last.runner.z, paused.runner.z, 'the run went on while the context was lost');
+
+  await game.page.evaluate(() => window.contextSwitch.restoreContext());
+  await game.page.waitForFunction(() => !canvas.getContext('webgl2').isContextLost(), null,
+    { timeout: 10000 });
+  await game.frames_(5);
+  const resume = game.frames.length;
+  await game.tap(buttonCentre('ResumeButton'));
+  await game.frame('the run goes on', (f) => f.runner.z > paused.runner.z + 1, resume, 5000);
+
+  mkdirSync(shots, { recursive: true });
+  const file = path.join(shots, 'phone-context-restored.png');
+  writeFileSync(file, await game.page.screenshot());
+  assertRunFrame(decodePng(readFileSync(file)));
+  t.diagnostic(`screenshot: ${path.relative(repo, file)}`);
+  // Nothing of the lost context was used or deleted in the new one.
+  assert.deepEqual(game.messages.filter((m) => m.startsWith('WebGL: ')), [], 'WebGL complained');
+  game.assertNoErrors();
   await context.close();
 });
 

@@ -11,7 +11,10 @@
 // In the browser (web/browser/browser_window.cpp) it is the page's canvas with a WebGL2 context,
 // its drawing buffer kept at the canvas's laid-out size times the device pixel ratio; a finger or
 // the mouse is the pointer (PagePointer), and the page going hidden asks for a pause. The first
-// touch asks for fullscreen, and any first gesture lets the sound start.
+// touch asks for fullscreen, and any first gesture lets the sound start. A phone may take the
+// WebGL context away (memory pressure, a long switch to another app): the loss asks for a pause,
+// no key, button or finger goes down until the context is back, and its return is announced so
+// that what lived on the GPU is made again.
 
 #include <functional>
 #include <string>
@@ -59,9 +62,13 @@ class Window {
   bool fullscreen() const;
   void toggleFullscreen();
 
-  // What the front does on Escape or loss of focus, and on M.
+  // What the front does on Escape or loss of focus (or of the GL context), and on M.
   std::function<void()> onPauseRequest;
   std::function<void()> onMuteToggle;
+  // The GL context was lost (never on the desktop): nothing can be drawn until it is restored,
+  // empty, and shaders, buffers and textures are made again.
+  std::function<void()> onContextLost;
+  std::function<void()> onContextRestored;
 
  private:
 #ifdef __EMSCRIPTEN__
@@ -70,6 +77,8 @@ class Window {
   static EM_BOOL touchEvent(int type, const EmscriptenTouchEvent* event, void* self);
   static EM_BOOL visibilityEvent(int type, const EmscriptenVisibilityChangeEvent* event,
                                  void* self);
+  static EM_BOOL contextLostEvent(int type, const void* reserved, void* self);
+  static EM_BOOL contextRestoredEvent(int type, const void* reserved, void* self);
   void listen();
   // Keeps the drawing buffer at the canvas's laid-out size times the device pixel ratio.
   void fitCanvas();
@@ -78,6 +87,7 @@ class Window {
   CanvasGeometry canvas_;
   std::optional<PagePointer> pointer_;
   bool touched_ = false;  // a finger has lifted from the canvas once (fullscreen was asked for)
+  bool contextLost_ = false;
   int framesShown_ = 0;
 #else
   static Window& of(GLFWwindow* window);

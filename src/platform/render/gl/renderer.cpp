@@ -5,11 +5,14 @@
 namespace plat::gl {
 
 bool Renderer::init(std::string& error) {
-  return scene_.init(setup_.desktopGl, error) && ui_.init(setup_.desktopGl, error) &&
-         font_.load(setup_.fontFile, error);
+  gpu_ = std::make_unique<Gpu>(meshes_, setup_);
+  return gpu_->scene.init(setup_.desktopGl, error) && gpu_->ui.init(setup_.desktopGl, error) &&
+         gpu_->font.load(setup_.fontFile, error);
 }
 
 void Renderer::draw(Engine& engine, int width, int height) {
+  drawCalls_ = 0;
+  if (!gpu_) return;
   queue_.gather(engine.scene(), engine.render().fog, width, height);
   glViewport(0, 0, width, height);
   // With a camera the sky covers the picture but for its plain-ground rows, which the clear
@@ -19,13 +22,14 @@ void Renderer::draw(Engine& engine, int width, int height) {
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  drawCalls_ = scene_.draw(queue_);
+  drawCalls_ = gpu_->scene.draw(queue_);
 
-  ui_.begin(width, height);
+  UiPass& ui = gpu_->ui;
+  ui.begin(width, height);
   engine.ui().retained().draw(engine.scene(), width, height, retainedDraws_);
-  ui_.add(retainedDraws_, UiPass::Source::Retained);
-  ui_.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
-  drawCalls_ += ui_.end();
+  ui.add(retainedDraws_, UiPass::Source::Retained);
+  ui.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
+  drawCalls_ += ui.end();
 }
 
 }  // namespace plat::gl

@@ -3,6 +3,7 @@
 // interface, then the immediate-mode pass, into the current GL context.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,15 +29,14 @@ struct RendererSetup {
 
 class Renderer {
  public:
-  explicit Renderer(const RendererSetup& setup)
-      : setup_(setup),
-        queue_(meshes_),
-        scene_(meshes_),
-        textures_(setup.pictureRoots),
-        ui_(font_, textures_) {}
+  explicit Renderer(const RendererSetup& setup) : setup_(setup), queue_(meshes_) {}
 
-  // Compiles the shaders and bakes the font; false with the reason in `error`.
+  // Compiles the shaders and bakes the font in the current context; false with the reason in
+  // `error`. Called again once a lost context is back (meshes and pictures are uploaded again as
+  // they are drawn).
   bool init(std::string& error);
+  // Lets go of everything in the context, when it was lost: until the next init nothing is drawn.
+  void release() { gpu_.reset(); }
   // Draws the engine's last frame at `width` x `height` pixels.
   void draw(Engine& engine, int width, int height);
 
@@ -45,13 +45,20 @@ class Renderer {
   const RenderQueue& queue() const { return queue_; }
 
  private:
+  // Everything that lives in the GL context.
+  struct Gpu {
+    Gpu(MeshLibrary& meshes, const RendererSetup& setup)
+        : scene(meshes), textures(setup.pictureRoots), ui(font, textures) {}
+    ScenePass scene;
+    FontAtlas font;
+    TextureCache textures;
+    UiPass ui;
+  };
+
   RendererSetup setup_;
   MeshLibrary meshes_;
   RenderQueue queue_;
-  ScenePass scene_;
-  FontAtlas font_;
-  TextureCache textures_;
-  UiPass ui_;
+  std::unique_ptr<Gpu> gpu_;
   DrawList retainedDraws_;
   int drawCalls_ = 0;
 };

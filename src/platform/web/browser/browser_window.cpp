@@ -105,6 +105,8 @@ void Window::listen() {
   emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, touchEvent);
   emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, touchEvent);
   emscripten_set_visibilitychange_callback(this, EM_TRUE, visibilityEvent);
+  emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, contextLostEvent);
+  emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, contextRestoredEvent);
 }
 
 void Window::fitCanvas() {
@@ -166,7 +168,7 @@ EM_BOOL Window::keyEvent(int type, const EmscriptenKeyboardEvent* event, void* d
     return EM_FALSE;
   }
   resumeSound();
-  if (event->repeat) return EM_FALSE;
+  if (event->repeat || self.contextLost_) return EM_FALSE;
   self.input_->pressKey(key);
   if (key == Key::Escape && self.onPauseRequest) self.onPauseRequest();
   if (key == Key::M && self.onMuteToggle) self.onMuteToggle();
@@ -183,7 +185,7 @@ EM_BOOL Window::mouseEvent(int type, const EmscriptenMouseEvent* event, void* da
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
       resumeSound();
-      if (event->button != 0) return EM_FALSE;
+      if (event->button != 0 || self.contextLost_) return EM_FALSE;
       self.pointer_->mouseDown(at);
       return EM_TRUE;
     case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -201,7 +203,8 @@ EM_BOOL Window::touchEvent(int type, const EmscriptenTouchEvent* event, void* da
   const PagePointer::Phase phase = touchPhase(type);
   for (int i = 0; i < event->numTouches; ++i) {
     const EmscriptenTouchPoint& finger = event->touches[i];
-    if (!finger.isChanged) continue;
+    // Nothing goes down on a dead canvas; what was down may still lift.
+    if (!finger.isChanged || (phase == PagePointer::Phase::Start && self.contextLost_)) continue;
     self.pointer_->touch(phase, finger.identifier,
                          self.canvas_.toPointer(finger.clientX, finger.clientY));
   }
@@ -218,6 +221,24 @@ EM_BOOL Window::visibilityEvent(int, const EmscriptenVisibilityChangeEvent* even
   Window& self = *static_cast<Window*>(data);
   if (event->hidden && self.onPauseRequest) self.onPauseRequest();
   return EM_FALSE;
+}
+
+// Returning true tells the browser that the page will make its resources again, without which
+// the context never comes back.
+EM_BOOL Window::contextLostEvent(int, const void*, void* data) {
+  Window& self = *static_cast<Window*>(data);
+  self.contextLost_ = true;
+  if (self.onPauseRequest) self.onPauseRequest();
+  if (self.onContextLost) self.onContextLost();
+  return EM_TRUE;
+}
+
+EM_BOOL Window::contextRestoredEvent(int, const void*, void* data) {
+  Window& self = *static_cast<Window*>(data);
+  emscripten_webgl_make_context_current(self.context_);
+  self.contextLost_ = false;
+  if (self.onContextRestored) self.onContextRestored();
+  return EM_TRUE;
 }
 
 }  // namespace plat
