@@ -127,6 +127,20 @@ void drawRows(const fs::path& dir) {
       "median " + fixed(*counter(draw, "BM_DrawGameFrame", "draw_calls_median"), 0) + ", at most " +
           fixed(calls, 0),
       "<= 150", verdict(calls <= 150));
+  const auto get = [&](const std::string& key) { return *counter(draw, "BM_DrawGameFrame", key); };
+  if (counter(draw, "BM_DrawGameFrame", "floor_ratio")) {
+    row("  ratio to a full-screen quad, same shader",
+        fixed(get("floor_ratio"), 2) + " x (quad median " + fixed(get("floor_median_ms"), 2) +
+            " ms, frames interleaved)",
+        "<= 1.4 x", verdict(get("floor_ratio") <= 1.4));
+    row("  CPU per frame: submitting thread",
+        "median " + fixed(get("main_cpu_ms"), 2) + " ms (quad " +
+            fixed(get("floor_main_cpu_ms"), 2) + " ms)",
+        "<= 1.0 ms", verdict(get("main_cpu_ms") <= 1.0));
+    row("  CPU per frame: driver's worker threads",
+        "median " + fixed(get("worker_cpu_ms"), 2) + " ms (quad " +
+            fixed(get("floor_worker_cpu_ms"), 2) + " ms)");
+  }
   if (const auto submit = counter(draw, "BM_DrawGameFrame", "submit_ms_median"))
     row("  of which the renderer's calls", "median " + fixed(*submit, 2) + " ms (the rest: swap)");
   if (const auto clear = counter(draw, "BM_ClearAndSwap", "median_ms"))

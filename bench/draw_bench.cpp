@@ -1,7 +1,8 @@
 // Drawing one frame of the game at 1280 x 720 in the window front's window and renderer (run it
-// under a display, e.g. xvfb-run), beside a frame that only clears and swaps. The built-in player
-// plays the game; the time of a frame is the renderer's work plus the buffer swap, in which a
-// software rasteriser such as Mesa's llvmpipe does most of its work. 60 s of game time each.
+// under a display, e.g. xvfb-run), beside a floor frame that covers the picture with one quad of
+// the same shader, and a frame that only clears and swaps. The built-in player plays the game;
+// the time of a frame is the renderer's work plus the buffer swap, in which a software rasteriser
+// such as Mesa's llvmpipe does most of its work. 60 s of game time each.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "bot_game.h"
+#include "cpu_times.h"
 #include "frame_samples.h"
 #include "platform/render/gl/gl.h"
 #include "platform/render/gl/renderer.h"
@@ -30,16 +32,42 @@ std::optional<std::string> openWindow(plat::Window& window, plat::Input& input) 
   return std::nullopt;
 }
 
-void reportFrames(benchmark::State& state, const bench::FrameSamples& millis,
-                  const plat::Window& window) {
-  state.counters["median_ms"] = millis.median();
-  state.counters["p99_ms"] = millis.percentile(0.99);
-  state.counters["frames"] = static_cast<double>(millis.size());
+void reportWindow(benchmark::State& state, const plat::Window& window) {
   state.counters["width"] = window.framebufferWidth();
   state.counters["height"] = window.framebufferHeight();
   state.SetLabel(window.contextName());
 }
 
+// Wall time and processor time of frames of one kind: the submitting thread's, and that of the
+// other threads (the driver's workers) while the frame was drawn and swapped.
+struct FrameCosts {
+  bench::FrameSamples millis{kFrames}, mainCpu{kFrames}, workerCpu{kFrames};
+
+  template <class Draw>
+  double measure(plat::Window& window, Draw draw) {
+    const auto started = Clock::now();
+    const bench::CpuTimes cpu = bench::CpuTimes::now();
+    draw();
+    window.swapBuffers();
+    const bench::CpuTimes after = bench::CpuTimes::now();
+    const std::chrono::duration<double> took = Clock::now() - started;
+    millis.add(took.count() * 1e3);
+    mainCpu.add((after.thread - cpu.thread) * 1e3);
+    workerCpu.add(((after.process - cpu.process) - (after.thread - cpu.thread)) * 1e3);
+    return took.count();
+  }
+
+  void report(benchmark::State& state, const std::string& prefix) const {
+    state.counters[prefix + "median_ms"] = millis.median();
+    state.counters[prefix + "p99_ms"] = millis.percentile(0.99);
+    state.counters[prefix + "main_cpu_ms"] = mainCpu.median();
+    state.counters[prefix + "worker_cpu_ms"] = workerCpu.median();
+    state.counters[prefix + "frames"] = static_cast<double>(millis.size());
+  }
+};
+
+// Game frames interleaved with floor frames (one quad of the scene's shader over the whole
+// picture, seen from the same camera), so that both meet the same load of the machine.
 void BM_DrawGameFrame(benchmark::State& state) {
   bench::BotGame game;
   plat::Window window;
@@ -53,21 +81,26 @@ void BM_DrawGameFrame(benchmark::State& state) {
   if (!renderer.init(error)) return state.SkipWithError(error.c_str());
   game.engine().screen() = {window.framebufferWidth(), window.framebufferHeight()};
   if (!game.playUntilRunning()) return state.SkipWithError("the built-in player started no run");
-  bench::FrameSamples millis(kFrames), submitting(kFrames), calls(kFrames);
+  FrameCosts frames, floors;
+  bench::FrameSamples submitting(kFrames), calls(kFrames);
+  const int width = window.framebufferWidth(), height = window.framebufferHeight();
   for (auto _ : state) {
     window.pollEvents();
     game.frame();
-    const auto started = Clock::now();
-    renderer.draw(game.engine(), window.framebufferWidth(), window.framebufferHeight());
-    const std::chrono::duration<double> submitted = Clock::now() - started;
-    window.swapBuffers();
-    const std::chrono::duration<double> took = Clock::now() - started;
-    state.SetIterationTime(took.count());
-    millis.add(took.count() * 1e3);
-    submitting.add(submitted.count() * 1e3);
+    const double took = frames.measure(window, [&] {
+      const auto started = Clock::now();
+      renderer.draw(game.engine(), width, height);
+      const std::chrono::duration<double> submitted = Clock::now() - started;
+      submitting.add(submitted.count() * 1e3);
+    });
+    state.SetIterationTime(took);
     calls.add(renderer.drawCalls());
+    floors.measure(window, [&] { renderer.drawFloor(game.engine(), width, height); });
   }
-  reportFrames(state, millis, window);
+  reportWindow(state, window);
+  frames.report(state, "");
+  floors.report(state, "floor_");
+  state.counters["floor_ratio"] = frames.millis.median() / floors.millis.median();
   // The renderer's own calls; the rest of a frame is the driver finishing it in the swap.
   state.counters["submit_ms_median"] = submitting.median();
   state.counters["draw_calls_median"] = calls.median();
@@ -78,19 +111,17 @@ void BM_ClearAndSwap(benchmark::State& state) {
   plat::Input input;
   plat::Window window;
   if (auto error = openWindow(window, input)) return state.SkipWithError(error->c_str());
-  bench::FrameSamples millis(kFrames);
+  FrameCosts frames;
   for (auto _ : state) {
     window.pollEvents();
-    const auto started = Clock::now();
-    glViewport(0, 0, window.framebufferWidth(), window.framebufferHeight());
-    glClearColor(0.5f, 0.7f, 0.9f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    window.swapBuffers();
-    const std::chrono::duration<double> took = Clock::now() - started;
-    state.SetIterationTime(took.count());
-    millis.add(took.count() * 1e3);
+    state.SetIterationTime(frames.measure(window, [&] {
+      glViewport(0, 0, window.framebufferWidth(), window.framebufferHeight());
+      glClearColor(0.5f, 0.7f, 0.9f, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }));
   }
-  reportFrames(state, millis, window);
+  reportWindow(state, window);
+  frames.report(state, "");
 }
 
 }  // namespace

@@ -183,7 +183,6 @@ TEST_F(MeshData, ReadsPartsWithTheirShapesAndDefaults) {
   EXPECT_EQ(mesh->parts[1].shape, MeshShape::Panel);
   EXPECT_FALSE(mesh->parts[1].tinted);
   EXPECT_EQ(mesh->parts[1].copies, 1);
-  EXPECT_FALSE(mesh->ground);
 }
 
 struct BadMesh {

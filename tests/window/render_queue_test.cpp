@@ -122,20 +122,18 @@ TEST_F(RenderQueueTest, EachMeshsInstancesComeNearestFirst) {
   EXPECT_EQ(ahead, (std::vector<float>{-4, 0, 12, 30}));
 }
 
-// Batches come ground meshes first (drawn and handed to the rasteriser before the rest), then
-// small meshes before large ones, whatever order the scene meets them in. A ground mesh's distant
-// version is ground too.
-TEST_F(RenderQueueTest, GroundMeshesComeFirstThenSmallBeforeLarge) {
-  plat::Mesh large, ground, square;
+// Batches come small meshes before large ones, whatever order the scene meets them in, so that
+// what stands in front hides from the depth test what lies behind it. A distant version goes by
+// its own size.
+TEST_F(RenderQueueTest, SmallMeshesComeBeforeLargeOnes) {
+  plat::Mesh large, road, square;
   large.name = "Tower";
   large.parts.push_back({});
   large.parts[0].size = Vec3(8);
-  ground.name = "Road";
-  ground.ground = true;
-  ground.parts.push_back({});
-  ground.parts[0].size = Vec3(6, 0.2f, 32);
+  road.name = "Road";
+  road.parts.push_back({});
+  road.parts[0].size = Vec3(6, 0.2f, 32);
   square.name = "Square";
-  square.ground = true;
   square.detailDistance = 30;
   square.parts.resize(2);
   square.parts[0].size = Vec3(40, 0.2f, 40);
@@ -143,12 +141,12 @@ TEST_F(RenderQueueTest, GroundMeshesComeFirstThenSmallBeforeLarge) {
   add("Tower", large, {0, 0, 20});
   add("Square", square, {0, 0, 60});  // beyond its detail distance
   add("Box", box_, {0, 1, 5});
-  add("Road", ground, {0, 0, 10});
+  add("Road", road, {0, 0, 10});
   gather();
   std::vector<std::string> order;
   for (const plat::MeshBatch& b : queue_.batches())
     if (!b.instances.empty()) order.push_back(b.mesh->name);
-  EXPECT_EQ(order, (std::vector<std::string>{"Road", "Square (distant)", "Box", "Tower"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Box", "Tower", "Road", "Square (distant)"}));
 }
 
 // A mesh that changes with distance is drawn as it is near up to its detail distance from the

@@ -75,9 +75,6 @@ struct Mesh {
   // Beyond this distance from the camera the detail parts are left out and the distant ones
   // drawn (0: never).
   float detailDistance = 0;
-  // Drawn before the other meshes, right after the sky, and handed to the rasteriser before they
-  // are set up: for broad meshes of few triangles that cover much of the picture (the road).
-  bool ground = false;
 
   // Whether it looks different beyond its detail distance.
   bool changesWithDistance() const {
@@ -90,7 +87,6 @@ struct Mesh {
   void fields(V& v) {
     v("parts", parts);
     v("detailDistance", detailDistance);
-    v("ground", ground);
   }
 
   template <class Check>

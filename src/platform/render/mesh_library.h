@@ -23,7 +23,7 @@ class MeshLibrary {
     if (!mesh.changesWithDistance()) return nullptr;
     auto it = distant_.find(&mesh);
     if (it == distant_.end()) {
-      Mesh far{mesh.name + " (distant)", mesh.parts, 0, mesh.ground};
+      Mesh far{mesh.name + " (distant)", mesh.parts, 0};
       std::erase_if(far.parts, [](const MeshPart& p) { return p.detail; });
       for (MeshPart& p : far.parts)
         p.distant = false;  // a plain part of this version

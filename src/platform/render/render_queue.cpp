@@ -121,14 +121,12 @@ void RenderQueue::addInstance(const Mesh& mesh, const glm::mat4& world, Color ti
 }
 
 std::unordered_map<const Mesh*, size_t>::iterator RenderQueue::addBatch(const Mesh& mesh) {
-  // Ground meshes first (see Mesh::ground), then small meshes before large ones: what stands in
-  // front hides what lies behind it from the depth test.
-  auto key = [&](const Mesh& m) {
-    return std::pair(!m.ground, meshes_.geometry(m).boundingRadius());
-  };
-  const auto mine = key(mesh);
-  auto at = std::find_if(batches_.begin(), batches_.end(),
-                         [&](const MeshBatch& b) { return key(*b.mesh) > mine; });
+  // Small meshes first, the road last: what stands on the ground hides ground that then need
+  // not be shaded.
+  const float radius = meshes_.geometry(mesh).boundingRadius();
+  auto at = std::find_if(batches_.begin(), batches_.end(), [&](const MeshBatch& b) {
+    return meshes_.geometry(*b.mesh).boundingRadius() > radius;
+  });
   batches_.insert(at, MeshBatch{&mesh, {}});
   batchOf_.clear();
   for (size_t i = 0; i < batches_.size(); ++i)

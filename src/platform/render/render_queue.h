@@ -58,8 +58,7 @@ class RenderQueue {
   void gather(const Scene& scene, bool fog, int width, int height);
 
   const FrameView& view() const { return view_; }
-  // Every mesh met so far, ground meshes first and then smallest first; those not seen this frame
-  // have no instances.
+  // Every mesh met so far, smallest first; those not seen this frame have no instances.
   const std::vector<MeshBatch>& batches() const { return batches_; }
   size_t instanceCount() const;
 

@@ -60,6 +60,7 @@ bool Window::createWindow(const WindowSetup& setup, std::string& error) {
   for (const ContextKind& kind : kContexts) {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);  // the game draws nothing through a stencil
     glfwWindowHint(GLFW_CLIENT_API, kind.api);
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, kind.creationApi);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, kind.major);

@@ -13,15 +13,7 @@ bool Renderer::init(std::string& error) {
 void Renderer::draw(Engine& engine, int width, int height) {
   drawCalls_ = 0;
   if (!gpu_) return;
-  queue_.gather(engine.scene(), engine.render().fog, width, height);
-  glViewport(0, 0, width, height);
-  // With a camera the sky covers the picture but for its plain-ground rows, which the clear
-  // colours; without one the picture is the horizon colour.
-  const FrameView& view = queue_.view();
-  const Color clear = view.hasCamera ? view.ground : view.skyHorizon;
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  clear(engine, width, height);
   drawCalls_ = gpu_->scene.draw(queue_);
 
   UiPass& ui = gpu_->ui;
@@ -30,6 +22,29 @@ void Renderer::draw(Engine& engine, int width, int height) {
   ui.add(retainedDraws_, UiPass::Source::Retained);
   ui.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
   drawCalls_ += ui.end();
+}
+
+void Renderer::drawFloor(Engine& engine, int width, int height) {
+  drawCalls_ = 0;
+  if (!gpu_) return;
+  clear(engine, width, height);
+  gpu_->scene.drawFloor(queue_.view());
+  drawCalls_ = 1;
+}
+
+void Renderer::clear(Engine& engine, int width, int height) {
+  queue_.gather(engine.scene(), engine.render().fog, width, height);
+  glViewport(0, 0, width, height);
+  // With a camera the sky covers the picture but for its plain-ground rows, which the clear
+  // colours; without one the picture is the horizon colour.
+  const FrameView& view = queue_.view();
+  const Color clear = view.hasCamera ? view.ground : view.skyHorizon;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  // Stencil goes with depth although nothing uses it: where the buffer has stencil bits, a clear
+  // that leaves them is a slow masked fill of every pixel.
+  glStencilMask(0xFF);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace plat::gl

@@ -39,6 +39,9 @@ class Renderer {
   void release() { gpu_.reset(); }
   // Draws the engine's last frame at `width` x `height` pixels.
   void draw(Engine& engine, int width, int height);
+  // Clears as draw() does and covers the picture with one quad of the scene's shader, lit and
+  // fogged from the engine's camera: the floor a benchmark holds a frame against.
+  void drawFloor(Engine& engine, int width, int height);
 
   // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
@@ -54,6 +57,8 @@ class Renderer {
     TextureCache textures;
     UiPass ui;
   };
+  // Gathers the engine's frame and clears the picture.
+  void clear(Engine& engine, int width, int height);
 
   RendererSetup setup_;
   MeshLibrary meshes_;

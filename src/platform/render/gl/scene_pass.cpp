@@ -1,6 +1,7 @@
 #include "platform/render/gl/scene_pass.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -103,6 +104,8 @@ ScenePass::~ScenePass() {
   }
   if (skyVertexArray_) glDeleteVertexArrays(1, &skyVertexArray_);
   if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+  if (floorVertexArray_) glDeleteVertexArrays(1, &floorVertexArray_);
+  if (floorVertexBuffer_) glDeleteBuffers(1, &floorVertexBuffer_);
 }
 
 bool ScenePass::init(bool desktopGl, std::string& error) {
@@ -118,6 +121,13 @@ bool ScenePass::init(bool desktopGl, std::string& error) {
           k.uniform("uGround")};
   glGenVertexArrays(1, &skyVertexArray_);
   glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &floorVertexArray_);
+  glGenBuffers(1, &floorVertexBuffer_);
+  glBindVertexArray(floorVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, floorVertexBuffer_);
+  glEnableVertexAttribArray(kPosition);
+  glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), nullptr);
+  glBindVertexArray(0);
   return true;
 }
 
@@ -181,11 +191,64 @@ int ScenePass::draw(const RenderQueue& queue) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   uploadInstances(queue);
-  // The sky and the ground meshes come first: many pixels from few triangles. A software
-  // rasteriser sets up every triangle on this thread before its workers fill a pixel, so they are
-  // flushed to the workers, which fill them while this thread sets up the many small triangles of
-  // everything else. The sky writes no depth: what is drawn later covers it.
+  useMeshProgram(view);
+
+  int draws = 0;
+  size_t first = 0;
+  const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+  for (const MeshBatch& batch : queue.batches()) {
+    if (batch.instances.empty()) continue;
+    const GpuMesh& gpu = upload(*batch.mesh);
+    glBindVertexArray(gpu.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = first * sizeof(MeshInstance);
+    for (GLuint row = 0; row < 3; ++row)
+      glVertexAttribPointer(kRow0 + row, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + row * sizeof(Vec4)));
+    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(batch.instances.size()));
+    first += batch.instances.size();
+    ++draws;
+  }
+  glBindVertexArray(0);
+  // The sky last, behind everything at the far plane: the depth test leaves it only the pixels
+  // nothing covers. The whole frame goes to the rasteriser's workers at once, in the swap: every
+  // hand-over wakes them all, which costs this thread more than it saves.
   drawSky(view);
+  return draws + 1;
+}
+
+void ScenePass::drawFloor(const FrameView& view) {
+  if (!view.hasCamera) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  useMeshProgram(view);
+  glDisable(GL_CULL_FACE);
+  // The picture's corners half-way into the depth range, back in the world, so that the light
+  // and the fog are worked out as for any mesh.
+  std::array<Vec3, 6> corners;
+  constexpr std::array<Vec2, 6> kClip = {{{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}}};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec4 world = view.inverseViewProjection * Vec4(kClip[i], 0, 1);
+    corners[i] = Vec3(world) / world.w;
+  }
+  glBindVertexArray(floorVertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, floorVertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners.data(), GL_STREAM_DRAW);
+  glVertexAttrib3f(kNormal, 0, 1, 0);
+  glVertexAttrib4f(kColor, 0.5f, 0.5f, 0.5f, 0);
+  glVertexAttrib4f(kRow0, 1, 0, 0, 0);
+  glVertexAttrib4f(kRow1, 0, 1, 0, 0);
+  glVertexAttrib4f(kRow2, 0, 0, 1, 0);
+  glVertexAttrib4f(kTint, 1, 1, 1, 1);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
+  glBindVertexArray(0);
+}
+
+void ScenePass::useMeshProgram(const FrameView& view) {
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
@@ -203,33 +266,6 @@ int ScenePass::draw(const RenderQueue& queue) {
   // With the fog off, it starts beyond anything drawn.
   const float fogStart = view.fog ? view.fogStart : 1e30f;
   glUniform2f(mesh_.fog, fogStart, 1.0f / (view.fogEnd - view.fogStart));
-
-  int draws = 0;
-  size_t first = 0;
-  const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
-  bool handedOver = false;
-  for (const MeshBatch& batch : queue.batches()) {
-    if (!batch.mesh->ground && !handedOver) {
-      glFlush();  // the sky and the ground to the rasteriser's workers
-      handedOver = true;
-    }
-    if (batch.instances.empty()) continue;
-    const GpuMesh& gpu = upload(*batch.mesh);
-    glBindVertexArray(gpu.vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const size_t base = first * sizeof(MeshInstance);
-    for (GLuint row = 0; row < 3; ++row)
-      glVertexAttribPointer(kRow0 + row, 4, GL_FLOAT, GL_FALSE, stride,
-                            reinterpret_cast<const void*>(base + row * sizeof(Vec4)));
-    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + offsetof(MeshInstance, tint)));
-    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(batch.instances.size()));
-    first += batch.instances.size();
-    ++draws;
-  }
-  glBindVertexArray(0);
-  return draws + 1;
 }
 
 void ScenePass::drawSky(const FrameView& view) {

@@ -1,6 +1,6 @@
 #pragma once
-// The 3D pass: the sky gradient, which what follows covers, then every gathered mesh batch as one
-// instanced draw (lit by the directional light, fogged by view depth, both per corner).
+// The 3D pass: every gathered mesh batch as one instanced draw (lit by the directional light,
+// fogged by view depth, both per corner), then the sky gradient in the pixels they leave.
 
 #include <string>
 #include <unordered_map>
@@ -22,6 +22,9 @@ class ScenePass {
   bool init(bool desktopGl, std::string& error);
   // Draws the queue's frame; returns the number of draw calls made.
   int draw(const RenderQueue& queue);
+  // Covers the picture with one quad through the mesh shader, lit and fogged as the scene: the
+  // least a frame of the scene can cost, which benchmarks compare it with.
+  void drawFloor(const FrameView& view);
 
  private:
   struct GpuMesh {
@@ -33,6 +36,8 @@ class ScenePass {
   const GpuMesh& upload(const Mesh& mesh);
   void uploadInstances(const RenderQueue& queue);
   void drawSky(const FrameView& view);
+  // The mesh shader with the view's camera, light and fog; depth writes and back-face culling on.
+  void useMeshProgram(const FrameView& view);
 
   // Uniform locations, looked up once.
   struct MeshUniforms {
@@ -50,6 +55,8 @@ class ScenePass {
   GLuint skyVertexArray_ = 0;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;  // in instances
+  GLuint floorVertexArray_ = 0;
+  GLuint floorVertexBuffer_ = 0;
   std::unordered_map<const Mesh*, GpuMesh> gpuMeshes_;
 };
 
