@@ -48,7 +48,8 @@ class PlayGuiManager : public plat::Component {
   // Reports the panels whose shown state changed during the frame to the trace, by field name.
   void lateUpdate() override;
 
-  // Panel buttons.
+  // Panel buttons. Pause also answers the window's Escape and loss of focus; it does nothing while
+  // the result is up and holds an open save-me countdown, which Resume takes up again.
   void ClickOnPauseButton();
   void ClickOnResumeGameButton();
   void ClickOnResideGameButton();
