@@ -16,9 +16,9 @@
 #include "game_components.h"
 #include "platform/audio/openal/device_audio_backend.h"
 #include "platform/core/engine.h"
+#include "platform/core/tick_clock.h"
 #include "platform/data/data_loader.h"
 #include "platform/render/gl/renderer.h"
-#include "platform/window/frame_timer.h"
 #include "platform/window/window.h"
 
 namespace {
@@ -62,13 +62,14 @@ int main() {
     if (!renderer.init(error)) return fail(error);
     engine.loadSceneNow(game.startScene);
 
-    plat::FrameTimer timer(window.time());
+    plat::TickClock clock(1.0 / kFrameRate, window.time());
     long long firstFrame = 0;
     for (int frame = 0; frame < kMostFrames; ++frame) {
       const double started = window.time();
       window.pollEvents();
       engine.screen() = {window.framebufferWidth(), window.framebufferHeight()};
-      engine.step(timer.next(started), started);
+      for (int due = clock.ticksDue(started); due > 0; --due)
+        engine.step(1.0f / kFrameRate, started);
       renderer.draw(engine, window.framebufferWidth(), window.framebufferHeight());
       window.swapBuffers();
       if (frame == 0) firstFrame = monotonicNanos();
@@ -77,7 +78,7 @@ int main() {
         return 0;
       }
       std::this_thread::sleep_for(
-          std::chrono::duration<double>(timer.waitBefore(window.time(), kFrameRate)));
+          std::chrono::duration<double>(clock.waitBefore(window.time(), kFrameRate)));
     }
   } catch (const std::exception& e) {
     return fail(e.what());

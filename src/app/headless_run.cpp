@@ -1,14 +1,12 @@
 #include "app/headless_run.h"
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
-#include "app/game_probe.h"
 #include "app/input_feed.h"
 #include "app/output_paths.h"
-#include "app/run_summary.h"
+#include "app/ticked_session.h"
 #include "app/trace_writer.h"
 #include "game_components.h"
 #include "platform/audio/silent_audio_backend.h"
@@ -18,11 +16,6 @@
 namespace app {
 
 namespace {
-
-int64_t frameCount(const Options& options) {
-  if (options.frames) return *options.frames;
-  return static_cast<int64_t>(std::ceil(*options.seconds / options.dt - 1e-9));
-}
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "tilerunner: %s\n", message.c_str());
@@ -65,19 +58,10 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
   if (!inputs->startRecording(options, engine, &error)) return fail(error);
 
   engine.loadSceneNow(game.startScene);
-  const float dt = static_cast<float>(options.dt);
-  const int64_t frames = frameCount(options);
-  RunSummary summary;
-  for (int64_t f = 0; f < frames; ++f) {
-    inputs->beforeStep(engine, f);
-    engine.step(dt);
-    inputs->afterStep(engine, f);
-    summary.observe();
-    if (options.traceFile) trace.write(traceOf(engine));
-  }
-  std::printf("Summary: %s\n", summary.text().c_str());
-  // A full disk shows at the latest when the files are flushed.
-  if (!inputs->finish(frames, &error) || !trace.close(&error)) return fail(error);
+  TickedSession session(engine, *inputs, options.traceFile ? &trace : nullptr, options);
+  while (!session.over())
+    session.tick();
+  if (!session.finish(&error)) return fail(error);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "app/input_feed.h"
 
+#include <utility>
+
 #include "app/script_input.h"
 
 namespace app {
@@ -27,14 +29,17 @@ void InputFeed::beforeStep(plat::Engine& engine, int64_t frame) {
   if (bot_)
     for (const ScriptInput& input : bot_->nextInputs(engine))
       apply(engine, frame, input);
+  const std::vector<ScriptInput> handedOver = std::exchange(handedOver_, {});
+  for (const ScriptInput& input : handedOver)
+    apply(engine, frame, input);
+}
+
+void InputFeed::handOver(const ScriptInput& input) {
+  handedOver_.push_back(input);
 }
 
 void InputFeed::afterStep(plat::Engine& engine, int64_t frame) {
   if (recorder_) recorder_->capture(frame, engine.input(), engine.screen());
-}
-
-void InputFeed::noteUnreplayable(int64_t frame, const std::string& what) {
-  if (recorder_) recorder_->noteUnreplayable(frame, what);
 }
 
 bool InputFeed::finish(int64_t frames, std::string* error) {

@@ -1,12 +1,13 @@
 #pragma once
-// The inputs of a session, frame by frame, as both fronts feed them: the lines of the input script
-// (--input), the built-in player's presses and clicks (--bot), and the recording of everything the
-// game read (--record).
+// The inputs of a session, tick by tick, as both fronts feed them: the lines of the input script
+// (--input), the built-in player's presses and clicks (--bot), what the window hands over (a pause
+// it was asked for), and the recording of everything the game read (--record).
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/bot_player.h"
 #include "app/cli.h"
@@ -26,12 +27,13 @@ class InputFeed {
   bool startRecording(const Options& options, plat::Engine& engine, std::string* error);
   bool recording() const { return recorder_ != nullptr; }
 
-  // Applies the inputs of `frame` to the engine: the script's, then the built-in player's.
+  // An input of the window's own, applied (and recorded) before the next frame with the others.
+  void handOver(const ScriptInput& input);
+  // Applies the inputs of `frame` to the engine: the script's, the built-in player's, then those
+  // handed over.
   void beforeStep(plat::Engine& engine, int64_t frame);
   // Records what `frame` read.
   void afterStep(plat::Engine& engine, int64_t frame);
-  // The front changed the game before `frame` on its own (see InputRecorder::noteUnreplayable).
-  void noteUnreplayable(int64_t frame, const std::string& what);
   // Closes the recording after `frames` frames; false with the reason in *error when it could not
   // be written whole.
   bool finish(int64_t frames, std::string* error);
@@ -42,6 +44,7 @@ class InputFeed {
   std::optional<ScriptPlayer> script_;
   std::optional<BotPlayer> bot_;
   std::unique_ptr<InputRecorder> recorder_;
+  std::vector<ScriptInput> handedOver_;
 };
 
 }  // namespace app

@@ -83,7 +83,8 @@ bool InputRecorder::open(const Options& options, const std::string& preferences,
 }
 
 void InputRecorder::noteApplied(int64_t frame, const ScriptInput& input) {
-  if (std::holds_alternative<KeyEvent>(input) || std::holds_alternative<PointerEvent>(input))
+  if (std::holds_alternative<KeyEvent>(input) || std::holds_alternative<PointerEvent>(input) ||
+      std::holds_alternative<ScreenEvent>(input))
     return;
   write(frame, input);
 }
@@ -92,27 +93,10 @@ void InputRecorder::capture(int64_t frame, const plat::Input& input,
                             const plat::ScreenSize& screen) {
   if (screen.width != screen_.width || screen.height != screen_.height) {
     screen_ = screen;
-    const std::string replaySize = sizeText(plat::ScreenSize{});
-    file_.writeLine("# screen " + sizeText(screen) + " from frame " + std::to_string(frame) +
-                    " (a replay runs at " + replaySize + ")");
-    std::fprintf(stderr,
-                 "tilerunner: --record: the screen is %s from frame %lld; a replay runs at %s, "
-                 "so its pointer may meet other buttons\n",
-                 sizeText(screen).c_str(), static_cast<long long>(frame), replaySize.c_str());
+    write(frame, ScreenEvent{screen.width, screen.height});
   }
   for (const ScriptInput& change : changes_.read(input))
     write(frame, change);
-}
-
-void InputRecorder::noteUnreplayable(int64_t frame, const std::string& what) {
-  file_.writeLine("# frame " + std::to_string(frame) + ": " + what +
-                  ", which no script input repeats");
-  if (!toldUnreplayable_)
-    std::fprintf(stderr,
-                 "tilerunner: --record: %s at frame %lld is not in the recording; where it "
-                 "changed the game, the replay goes otherwise from there\n",
-                 what.c_str(), static_cast<long long>(frame));
-  toldUnreplayable_ = true;
 }
 
 bool InputRecorder::finish(int64_t frames, std::string* error) {

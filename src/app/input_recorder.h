@@ -1,10 +1,11 @@
 #pragma once
 // `--record FILE`: saves the inputs of a session as an input script that `--input` replays to the
-// same run. Keys and the pointer are taken, frame by frame, from what the engine's input state
-// latched for that frame (so a window session records exactly what the game read); interface
-// clicks and ad outcomes that a front applies without passing through that state are noted as
-// they are applied. The recording also keeps, beside FILE, the preferences the session started
-// with (FILE.prefs), since the game's path depends on them.
+// same run. Keys, the pointer and the screen size are taken, frame by frame, from what the
+// engine's input state latched for that frame and the screen it ran on (so a window session
+// records exactly what the game read); interface clicks, ad outcomes and pauses that a front
+// applies without passing through that state are noted as they are applied. The recording also
+// keeps, beside FILE, the preferences the session started with (FILE.prefs), since the game's path
+// depends on them.
 
 #include <array>
 #include <cstdint>
@@ -38,14 +39,11 @@ class InputRecorder {
   // contents as the session starts); false with the reason in *error.
   bool open(const Options& options, const std::string& preferences, std::string* error);
 
-  // An input the front applies before `frame`. Keys and the pointer are left to capture().
+  // An input the front applies before `frame`. Keys, the pointer and the screen are left to
+  // capture().
   void noteApplied(int64_t frame, const ScriptInput& input);
   // After `frame` ran: its keys and pointer, and the screen size when it changed.
   void capture(int64_t frame, const plat::Input& input, const plat::ScreenSize& screen);
-  // Something before `frame` that may change the game without passing through a script's inputs
-  // (the window's pause on Escape or loss of focus), which a replay cannot repeat. Noted in the
-  // file, and told once on standard error.
-  void noteUnreplayable(int64_t frame, const std::string& what);
   // Ends the file with the number of frames and the command line that replays it, and closes it;
   // false with the reason in *error when a write failed (a full disk).
   bool finish(int64_t frames, std::string* error);
@@ -57,7 +55,6 @@ class InputRecorder {
   Options options_;
   InputChanges changes_;
   plat::ScreenSize screen_;  // the size replays run at until the file says otherwise
-  bool toldUnreplayable_ = false;
 };
 
 }  // namespace app

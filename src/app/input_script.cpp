@@ -16,6 +16,9 @@ namespace app {
 namespace {
 
 constexpr std::string_view kSpaces = " \t\r\f\v";
+constexpr uint64_t kLargestScreenSide = 32768;
+constexpr std::string_view kScreenWidthExpected = "expected the width in pixels (1 to 32768)";
+constexpr std::string_view kScreenHeightExpected = "expected the height in pixels (1 to 32768)";
 
 // The words of a line, without its comment.
 std::vector<std::string_view> splitWords(std::string_view line) {
@@ -155,14 +158,31 @@ ScriptInput readAd(LineTokens& tokens) {
   return AdEvent{choose(tokens, kOutcomes)};
 }
 
+ScriptInput readPause(LineTokens&) {
+  return PauseEvent{};
+}
+
+int readScreenSide(LineTokens& tokens, std::string_view expected) {
+  const auto value = parseUnsigned(tokens.take(expected));
+  if (!value || *value == 0 || *value > kLargestScreenSide) tokens.rejectLast(expected);
+  return static_cast<int>(*value);
+}
+
+ScriptInput readScreen(LineTokens& tokens) {
+  const int width = readScreenSide(tokens, kScreenWidthExpected);
+  return ScreenEvent{width, readScreenSide(tokens, kScreenHeightExpected)};
+}
+
 using ReadInput = ScriptInput (*)(LineTokens&);
 
 ScriptInput readInput(LineTokens& tokens) {
-  static constexpr std::array<Choice<ReadInput>, 5> kVerbs{{{"key", readKey},
+  static constexpr std::array<Choice<ReadInput>, 7> kVerbs{{{"key", readKey},
                                                             {"pointer", readPointer},
                                                             {"click", readClick},
                                                             {"gui", readGui},
-                                                            {"ad", readAd}}};
+                                                            {"ad", readAd},
+                                                            {"pause", readPause},
+                                                            {"screen", readScreen}}};
   return choose(tokens, kVerbs)(tokens);
 }
 
@@ -219,6 +239,12 @@ std::string inputText(const GuiEvent& e) {
 }
 std::string inputText(const AdEvent& e) {
   return "ad " + std::string(wordFor(kOutcomes, e.outcome));
+}
+std::string inputText(const PauseEvent&) {
+  return "pause";
+}
+std::string inputText(const ScreenEvent& e) {
+  return "screen " + std::to_string(e.width) + " " + std::to_string(e.height);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 //   12 click NAME                   press and release the interface button of that object
 //   12 gui NAME                     press and release the immediate-mode button with that id
 //   12 ad reward|close|skip|fail    what the video advertisement on screen does now
+//   12 pause                        the window asks for a pause (Escape, loss of focus, a hidden
+//                                   page): a run pauses as by the play screen's pause button
+//   12 screen W H                   the screen is W x H pixels from this frame on
 
 #include <cstdint>
 #include <filesystem>
@@ -47,7 +50,17 @@ struct AdEvent {
   bool operator==(const AdEvent&) const = default;
 };
 
-using ScriptInput = std::variant<KeyEvent, PointerEvent, ClickEvent, GuiEvent, AdEvent>;
+struct PauseEvent {
+  bool operator==(const PauseEvent&) const = default;
+};
+
+struct ScreenEvent {
+  int width, height;
+  bool operator==(const ScreenEvent&) const = default;
+};
+
+using ScriptInput =
+    std::variant<KeyEvent, PointerEvent, ClickEvent, GuiEvent, AdEvent, PauseEvent, ScreenEvent>;
 
 struct ScriptLine {
   int64_t frame;

@@ -8,7 +8,6 @@
 #include "app/headless_run.h"
 #ifdef TR_HAS_WINDOW
 #include "app/window_run.h"
-#include "hud/play_gui_manager.h"
 #endif
 
 #ifndef TR_DATA_DIR
@@ -28,12 +27,7 @@ int main(int argc, char** argv) {
   const auto& options = std::get<app::Options>(parsed);
   if (!options.headless) {
 #ifdef TR_HAS_WINDOW
-    // Escape and the window losing focus pause the run as the play screen's pause button does.
-    const app::WindowHooks hooks{[](plat::Engine&) {
-      auto* playScreen = tr::PlayGuiManager::instance.get();
-      if (playScreen && playScreen->isActiveAndEnabled()) playScreen->ClickOnPauseButton();
-    }};
-    return app::runWindow(options, TR_DATA_DIR, hooks);
+    return app::runWindow(options, TR_DATA_DIR);
 #else
     std::fputs(
         "tilerunner: this build has no window front (GLFW and OpenGL ES were missing);"

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "hud/play_gui_manager.h"
+
 namespace app {
 
 namespace {
@@ -57,6 +59,17 @@ plat::VideoOutcome outcomeOf(AdEvent::Outcome outcome) {
 
 void apply(plat::Engine& engine, const AdEvent& e) {
   engine.ads().queueVideoOutcome(outcomeOf(e.outcome));
+}
+
+// The window's pause (Escape, loss of focus, a hidden page) pauses a run as the play screen's
+// pause button does; elsewhere it does nothing.
+void apply(plat::Engine&, const PauseEvent&) {
+  auto* playScreen = tr::PlayGuiManager::instance.get();
+  if (playScreen && playScreen->isActiveAndEnabled()) playScreen->ClickOnPauseButton();
+}
+
+void apply(plat::Engine& engine, const ScreenEvent& e) {
+  engine.screen() = {e.width, e.height};
 }
 
 }  // namespace

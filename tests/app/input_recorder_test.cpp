@@ -147,23 +147,25 @@ TEST(InputRecorder, WritesTheInputsOfEachFrameAndWhatAReplayNeeds) {
   input.beginFrame();
   recorder.capture(4, input, plat::ScreenSize{1920, 1080});
   recorder.noteApplied(5, AdEvent{AdEvent::Outcome::Reward});
+  recorder.noteApplied(5, PauseEvent{});
+  recorder.noteApplied(5, ScreenEvent{640, 480});  // the screen is read from the engine instead
+  input.beginFrame();
+  recorder.capture(5, input, plat::ScreenSize{1920, 1080});
   ASSERT_TRUE(recorder.finish(6, &error)) << error;
 
   const auto text = plat::readTextFile(folder / "session.txt", &error);
   ASSERT_TRUE(text) << error;
   const std::vector<ScriptLine> lines = parseInputScript(*text, "session.txt");
   const std::vector<std::pair<int64_t, ScriptInput>> expected = {
-      {3, ClickEvent{"PlayButton"}},
-      {3, KeyEvent{"D", true}},
-      {4, KeyEvent{"D", false}},
-      {5, AdEvent{AdEvent::Outcome::Reward}}};
+      {3, ClickEvent{"PlayButton"}},          {3, KeyEvent{"D", true}},
+      {4, ScreenEvent{1920, 1080}},           {4, KeyEvent{"D", false}},
+      {5, AdEvent{AdEvent::Outcome::Reward}}, {5, PauseEvent{}}};
   ASSERT_EQ(lines.size(), expected.size()) << *text;
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].frame, expected[i].first) << i;
     EXPECT_TRUE(lines[i].input == expected[i].second) << i;
   }
   EXPECT_NE(text->find("seed 42"), std::string::npos) << *text;
-  EXPECT_NE(text->find("# screen 1920 x 1080 from frame 4"), std::string::npos) << *text;
   EXPECT_NE(text->find("--frames 6 --seed 42 --dt 0.016666666666666666"), std::string::npos)
       << *text;
   EXPECT_EQ(plat::readTextFile(folder / "session.txt.prefs", &error),

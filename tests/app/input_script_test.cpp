@@ -38,6 +38,9 @@ TEST(InputScript, ParsesEveryVerb) {
       {"13 ad fail", 13, AdEvent{Outcome::Fail}},
       {"  14\tkey  A\tdown   # a tab, spaces and a comment", 14, KeyEvent{"A", true}},
       {"15 key D up\r", 15, KeyEvent{"D", false}},
+      {"16 pause", 16, PauseEvent{}},
+      {"17 screen 800 600", 17, ScreenEvent{800, 600}},
+      {"18 screen 1 32768", 18, ScreenEvent{1, 32768}},
       {"9223372036854775807 ad skip", INT64_MAX, AdEvent{Outcome::Skip}},
   };
   for (const GoodInput& c : cases) {
@@ -59,6 +62,8 @@ TEST(InputScript, WritesLinesThatReadBackAsTheSameInput) {
       {"42 pointer up 3.402823466e+38 1e-07", 42, PointerEvent{Phase::Up, 3.4028235e38f, 1e-7f}},
       {"43 click PlayButton", 43, ClickEvent{"PlayButton"}},
       {"44 gui btnBuy", 44, GuiEvent{"btnBuy"}},
+      {"45 pause", 45, PauseEvent{}},
+      {"46 screen 390 844", 46, ScreenEvent{390, 844}},
       {"9223372036854775807 ad fail", INT64_MAX, AdEvent{Outcome::Fail}},
   };
   for (const GoodInput& c : cases) {
@@ -104,7 +109,10 @@ struct BadScript {
 
 TEST(InputScript, RejectsMalformedLinesWithFileLineAndExpectation) {
   const std::string frame = "moves.txt:1: expected a frame number (a whole number from 0), got ";
-  const std::string verb = "moves.txt:1: expected 'key', 'pointer', 'click', 'gui' or 'ad', got ";
+  const std::string verb =
+      "moves.txt:1: expected 'key', 'pointer', 'click', 'gui', 'ad', 'pause' or 'screen', got ";
+  const std::string width = "moves.txt:1: expected the width in pixels (1 to 32768) after ";
+  const std::string height = "moves.txt:1: expected the height in pixels (1 to 32768) after ";
   const std::vector<BadScript> cases = {
       {"x key A down", frame + "'x'"},
       {"-1 key A down", frame + "'-1'"},
@@ -142,8 +150,17 @@ TEST(InputScript, RejectsMalformedLinesWithFileLineAndExpectation) {
       {"3 ad watch",
        "moves.txt:1: expected 'reward', 'close', 'skip' or 'fail' after 'ad', got 'watch'"},
       {"3 ad reward twice", "moves.txt:1: expected end of line after 'ad reward', got 'twice'"},
+      {"3 pause now", "moves.txt:1: expected end of line after 'pause', got 'now'"},
+      {"3 screen", width + "'screen', got end of line"},
+      {"3 screen 0 600", width + "'screen', got '0'"},
+      {"3 screen 800.5 600", width + "'screen', got '800.5'"},
+      {"3 screen 800", height + "'screen 800', got end of line"},
+      {"3 screen 800 32769", height + "'screen 800', got '32769'"},
+      {"3 screen 800 -1", height + "'screen 800', got '-1'"},
+      {"3 screen 800 600 2", "moves.txt:1: expected end of line after 'screen 800 600', got '2'"},
       {"# header\n\n0 key A down\n  # note\n0 jump",
-       "moves.txt:5: expected 'key', 'pointer', 'click', 'gui' or 'ad', got 'jump'"},
+       "moves.txt:5: expected 'key', 'pointer', 'click', 'gui', 'ad', 'pause' or 'screen', got "
+       "'jump'"},
       {"5 key A down\n5 key A up\n4 key D down",
        "moves.txt:3: expected frame 5 or later (inputs go in frame order), got '4'"},
       {"0 key A down\n12 key A up\n# later\n11 ad skip",

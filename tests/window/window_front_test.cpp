@@ -133,7 +133,8 @@ const char* const kIntoARun =
 
 TEST_F(WindowFront, AScriptedRunEndsOnARealFrameOfRoadRunnerAndCounters) {
   ASSERT_EQ(play(kIntoARun, 540, shot()), 0) << log_;
-  EXPECT_NE(log_.find("540 frames at 1280 x 720"), std::string::npos) << log_;
+  EXPECT_NE(log_.find("540 ticks in "), std::string::npos) << log_;
+  EXPECT_NE(log_.find(" frames at 1280 x 720"), std::string::npos) << log_;
   const Picture p = readPng(shot());
   ASSERT_EQ(p.width, 1280);
   ASSERT_EQ(p.height, 720);
