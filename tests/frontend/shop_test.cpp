@@ -191,23 +191,28 @@ void QuickTap(ShopScene& scene, plat::Vec2 at) {
 TEST(Shop, HoweverFastTheArrowsAreTappedTheRowShowsThePricedCharacter) {
   struct Case {
     const char* label;
-    std::vector<const char*> taps;  // "left", "right": same-frame taps; "gui": a script's click
+    // "left", "right": taps within one frame; "gui left", "gui right": a script's clicks;
+    // "glide": time for the row to come to rest.
+    std::vector<std::string> steps;
     int shown;
   };
   const Case cases[] = {
       {"one quick tap", {"left"}, 1},
       {"quick taps in following frames", {"left", "left", "left", "right"}, 2},
-      {"the script's clicks", {"gui", "gui"}, 2},
+      {"a quick tap back once the row rests", {"left", "left", "glide", "right"}, 1},
+      {"the script's clicks", {"gui left", "gui left", "glide", "gui right"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ShopScene scene;
     scene.OpenShop();
-    for (const std::string tap : c.taps) {
-      if (tap == "gui") {
-        scene.Press("btnArrowLeft");
+    for (const std::string& step : c.steps) {
+      if (step == "glide") {
+        scene.Glide();
+      } else if (step.rfind("gui ", 0) == 0) {
+        scene.Press(step == "gui left" ? "btnArrowLeft" : "btnArrowRight");
       } else {
-        QuickTap(scene, tap == "left" ? kLeftArrow : kRightArrow);
+        QuickTap(scene, step == "left" ? kLeftArrow : kRightArrow);
       }
     }
     scene.Glide();
