@@ -1,7 +1,8 @@
-// Through the tilerunner program, on the journey's road: the runner dies at the wall, the player
-// pauses a second into the save-me countdown, comes back after four seconds and lets the rest of
-// the countdown run out; after the result every panel button within reach is pressed. The
-// countdown stood still while paused, and the result was shown and the coins banked once.
+// Through the tilerunner program, on the journey's road: the runner dies at the wall, the window
+// asks for a pause a second into the save-me countdown, the player comes back four seconds later
+// and lets the rest of the countdown run out; after the result the pause button, the window's
+// pause and every panel button are pressed. The countdown stood still while paused, and the
+// result was shown and the coins banked once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,13 +19,14 @@ constexpr int kPause = 931, kResume = 1200;
 const char* const kScript =
     "200 click PrivacyContinueButton\n"
     "230 click PlayButton\n"
-    "931 click PauseButton         # a second into the save-me countdown\n"
+    "931 pause                     # Escape a second into the save-me countdown\n"
     "1200 click ResumeButton\n"
     "1400 click PauseButton        # the result is up from here on\n"
     "1402 click GiveUpButton\n"
-    "1404 click ResumeButton\n"
-    "1406 click PauseButton\n"
-    "1408 click PauseRestartButton\n";
+    "1404 pause                    # Escape, loss of focus, a hidden page\n"
+    "1406 click ResumeButton\n"
+    "1408 click PauseRestartButton\n"
+    "1410 click GiveUpButton\n";
 
 TEST(PauseAndResult, TheCountdownWaitsForThePauseAndTheResultBanksOnce) {
   testing_support::TestFolder folder("pause-and-result");
