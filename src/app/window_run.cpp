@@ -142,9 +142,9 @@ std::optional<double> Session::step() {
   width = window.framebufferWidth();
   height = window.framebufferHeight();
   engine.screen() = {width, height};
-  const int ran = ticks->runDue(started);
+  const int ran = ticks->runDue(started, [this] { renderer->keepPoses(engine.scene()); });
   const double stepped = window.time();
-  renderer->draw(engine, width, height);
+  renderer->draw(engine, width, height, ticks->blend());
   std::string error;
   if (screenshotFile && ran > 0 && ticks->over() &&
       !plat::gl::saveScreenshot(*screenshotFile, width, height, error))

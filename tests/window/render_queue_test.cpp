@@ -247,6 +247,79 @@ TEST_F(RenderQueueTest, APaletteGivesEachCopyOneColourThatStaysWhenItMoves) {
     EXPECT_EQ(batch(box_)->instances[i].tint, first[i]);
 }
 
+TEST_F(RenderQueueTest, BetweenTicksWhatMovedIsDrawnPartWayAndWhatJumpedOrIsNewWhereItIs) {
+  plat::Mesh tile = box_, coin = box_, pooled = box_;
+  tile.name = "Tile";
+  coin.name = "Coin";
+  pooled.name = "Pooled";
+  plat::Object& runner = add("Runner", box_, {0, 0, 10}).object();
+  plat::Object& laid = add("Tile", tile, {0, 0, 20}).object();
+  plat::Object& reused = add("Pooled", pooled, {3, 0, 14}).object();
+  reused.setActive(false);
+  engine_.step(1.0f / 60);
+  queue_.keepPoses(engine_.scene());
+
+  // The tick: the runner and the camera move on, a tile is laid anew far ahead, a coin appears,
+  // a pooled item comes back a little farther on.
+  runner.setLocalPosition({2, 0, 11});
+  runner.setLocalEulerAngles({0, 90, 0});
+  cameraObject_->setPosition({0, 2, -8});
+  laid.setLocalPosition({0, 0, 52});
+  add("Coin", coin, {1, 0, 15});
+  reused.setActive(true);
+  reused.setLocalPosition({3, 0, 15});
+  engine_.step(1.0f / 60);
+
+  struct Case {
+    float blend;
+    Vec3 runner;
+    float turn;  // degrees about y
+    Vec3 camera;
+  };
+  const Case cases[] = {{0, {0, 0, 10}, 0, {0, 2, -10}},
+                        {0.25f, {0.5f, 0, 10.25f}, 22.5f, {0, 2, -9.5f}},
+                        {1, {2, 0, 11}, 90, {0, 2, -8}}};
+  for (const Case& c : cases) {
+    queue_.gather(engine_.scene(), true, 1280, 720, c.blend);
+    ASSERT_EQ(count(box_), 1u);
+    const plat::MeshInstance& drawn = batch(box_)->instances[0];
+    const Vec3 at = place(drawn, Vec3(0));
+    const Vec3 side = place(drawn, {1, 0, 0}) - at;
+    const Vec3 turned = plat::eulerToQuat({0, c.turn, 0}) * Vec3(1, 0, 0);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(at[axis], c.runner[axis], 1e-4) << "blend " << c.blend << ", axis " << axis;
+      EXPECT_NEAR(side[axis], turned[axis], 1e-4) << "blend " << c.blend << ", axis " << axis;
+      EXPECT_NEAR(queue_.view().cameraPosition[axis], c.camera[axis], 1e-4)
+          << "blend " << c.blend << ", axis " << axis;
+    }
+    EXPECT_EQ(place(batch(tile)->instances[0], Vec3(0)), Vec3(0, 0, 52)) << c.blend;
+    EXPECT_EQ(place(batch(coin)->instances[0], Vec3(0)), Vec3(1, 0, 15)) << c.blend;
+    EXPECT_EQ(place(batch(pooled)->instances[0], Vec3(0)), Vec3(3, 0, 15)) << c.blend;
+  }
+  // The scene itself stays where the tick left it.
+  EXPECT_EQ(runner.localPosition(), Vec3(2, 0, 11));
+}
+
+TEST_F(RenderQueueTest, AnObjectMadeWhereADestroyedOneWasIsNotDrawnFromTheOldOnesPlace) {
+  plat::Object* gone = &add("Coin", box_, {0, 0, 10}).object();
+  engine_.step(1.0f / 60);
+  queue_.keepPoses(engine_.scene());
+  const plat::Object* const address = gone;
+  engine_.scene().destroy(*gone);
+  engine_.step(1.0f / 60);  // its memory is freed at the end of the frame
+  // The allocator tends to give the same memory to an object of the same size made next.
+  std::vector<plat::Object*> made;
+  for (int i = 0; i < 8; ++i) {
+    made.push_back(&add("Coin", box_, {0, 0, 12}).object());
+    if (made.back() == address) break;
+    made.back()->setActive(false);
+  }
+  queue_.gather(engine_.scene(), true, 1280, 720, 0);
+  ASSERT_EQ(count(box_), 1u);
+  EXPECT_EQ(place(batch(box_)->instances[0], Vec3(0)), Vec3(0, 0, 12))
+      << (made.back() == address ? "at the old one's address" : "elsewhere");
+}
+
 // A character: a clip player on the root and a joint below it that the clip turns.
 class JointPoseTest : public RenderQueueTest {
  protected:

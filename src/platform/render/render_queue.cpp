@@ -20,15 +20,13 @@ namespace plat {
 
 namespace {
 
-glm::mat4 localMatrix(const Object& object, const JointPose* pose) {
-  Vec3 position = object.localPosition();
-  Quat rotation = eulerToQuat(object.localEulerAngles());
+glm::mat4 localMatrix(PoseHistory::Placement placement, const JointPose* pose) {
   if (pose) {
-    position += pose->offset;
-    rotation = rotation * eulerToQuat(pose->rotation);
+    placement.position += pose->offset;
+    placement.rotation = placement.rotation * eulerToQuat(pose->rotation);
   }
-  return glm::translate(glm::mat4(1), position) * glm::mat4_cast(rotation) *
-         glm::scale(glm::mat4(1), object.localScale());
+  return glm::translate(glm::mat4(1), placement.position) * glm::mat4_cast(placement.rotation) *
+         glm::scale(glm::mat4(1), placement.scale);
 }
 
 Color scaled(Color c, float f) {
@@ -56,26 +54,28 @@ Vec3 placed(const MeshInstance& m, const Vec4& local) {
 struct RenderQueue::Found {
   const Camera* camera = nullptr;
   const Object* cameraObject = nullptr;  // a camera, or else the object tagged "MainCamera"
+  glm::mat4 cameraWorld{1};              // where it is drawn from
   const DirectionalLight* light = nullptr;
   const Atmosphere* atmosphere = nullptr;
 };
 
-void RenderQueue::gather(const Scene& scene, bool fog, int width, int height) {
+void RenderQueue::gather(const Scene& scene, bool fog, int width, int height, float blend) {
   for (MeshBatch& batch : batches_)
     batch.instances.clear();
   Found found;
   for (const auto& object : scene.objects())
     if (object->isAlive() && !object->parent() && object->activeInHierarchy())
-      visit(*object, glm::mat4(1), nullptr, found);
+      visit(*object, glm::mat4(1), nullptr, blend, found);
   setView(found, fog, width, height);
   cull();
 }
 
 void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Animation* player,
-                        Found& found) {
+                        float blend, Found& found) {
   std::optional<JointPose> pose;
   if (player) pose = blendJointPose(*player, object.name());
-  const glm::mat4 world = parentWorld * localMatrix(object, pose ? &*pose : nullptr);
+  const glm::mat4 world =
+      parentWorld * localMatrix(poses_.placement(object, blend), pose ? &*pose : nullptr);
 
   // One pass over the components, telling the kinds apart by their type descriptors.
   static const ComponentType& kRenderer = componentType<MeshRenderer>();
@@ -92,6 +92,7 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
     } else if (type == &kCamera && !found.camera) {
       found.camera = static_cast<const Camera*>(component.get());
       found.cameraObject = &object;
+      found.cameraWorld = world;
     } else if (type == &kLight && !found.light) {
       found.light = static_cast<const DirectionalLight*>(component.get());
     } else if (type == &kAtmosphere && !found.atmosphere) {
@@ -100,10 +101,13 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
       player = static_cast<Animation*>(component.get());  // it poses the joints below
     }
   }
-  if (!found.cameraObject && object.compareTag("MainCamera")) found.cameraObject = &object;
+  if (!found.cameraObject && object.compareTag("MainCamera")) {
+    found.cameraObject = &object;
+    found.cameraWorld = world;
+  }
 
   for (const Object* child : object.children())
-    if (child->isAlive() && child->activeInHierarchy()) visit(*child, world, player, found);
+    if (child->isAlive() && child->activeInHierarchy()) visit(*child, world, player, blend, found);
 }
 
 void RenderQueue::addInstance(const Mesh& mesh, const glm::mat4& world, Color tint) {
@@ -157,10 +161,10 @@ void RenderQueue::setView(const Found& found, bool fog, int width, int height) {
 
   view_.hasCamera = found.cameraObject != nullptr;
   if (!view_.hasCamera) return;
-  const Object& eye = *found.cameraObject;
-  const Quat turn = eye.rotation();
-  const Vec3 right = turn * Vec3(1, 0, 0), up = turn * Vec3(0, 1, 0), ahead = turn * Vec3(0, 0, 1);
-  view_.cameraPosition = eye.position();
+  const glm::mat4& eye = found.cameraWorld;
+  const Vec3 right = glm::normalize(Vec3(eye[0])), up = glm::normalize(Vec3(eye[1])),
+             ahead = glm::normalize(Vec3(eye[2]));
+  view_.cameraPosition = Vec3(eye[3]);
   // View space looks down -z with x to the right: rows right, up and -ahead. The world's axes are
   // left-handed (x right, y up, z ahead), so this mirrors: front faces turn clockwise on screen.
   glm::mat4 v(1);

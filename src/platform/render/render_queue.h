@@ -14,6 +14,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/mesh_library.h"
+#include "platform/render/pose_history.h"
 
 namespace plat {
 
@@ -54,8 +55,11 @@ class RenderQueue {
  public:
   explicit RenderQueue(MeshLibrary& meshes) : meshes_(meshes) {}
 
-  // Gathers the frame for a `width` x `height` picture; `fog` is the scene's fog switch.
-  void gather(const Scene& scene, bool fog, int width, int height);
+  // Gathers the frame for a `width` x `height` picture; `fog` is the scene's fog switch. What
+  // moves is placed `blend` of the way (0 to 1) from where keepPoses found it to where it is.
+  void gather(const Scene& scene, bool fog, int width, int height, float blend = 1);
+  // Keeps where everything stands, before the last tick ahead of a drawn frame.
+  void keepPoses(const Scene& scene) { poses_.keep(scene); }
 
   const FrameView& view() const { return view_; }
   // Every mesh met so far, smallest first; those not seen this frame have no instances.
@@ -64,7 +68,8 @@ class RenderQueue {
 
  private:
   struct Found;
-  void visit(const Object& object, const glm::mat4& parentWorld, Animation* player, Found& found);
+  void visit(const Object& object, const glm::mat4& parentWorld, Animation* player, float blend,
+             Found& found);
   void addInstance(const Mesh& mesh, const glm::mat4& world, Color tint);
   std::unordered_map<const Mesh*, size_t>::iterator addBatch(const Mesh& mesh);
   void setView(const Found& found, bool fog, int width, int height);
@@ -74,6 +79,7 @@ class RenderQueue {
   void nearestFirst(MeshBatch& batch) const;
 
   MeshLibrary& meshes_;
+  PoseHistory poses_;
   FrameView view_;
   std::vector<MeshBatch> batches_;
   std::unordered_map<const Mesh*, size_t> batchOf_;

@@ -10,10 +10,10 @@ bool Renderer::init(std::string& error) {
          gpu_->font.load(setup_.fontFile, error);
 }
 
-void Renderer::draw(Engine& engine, int width, int height) {
+void Renderer::draw(Engine& engine, int width, int height, float blend) {
   drawCalls_ = 0;
   if (!gpu_) return;
-  clear(engine, width, height);
+  clear(engine, width, height, blend);
   drawCalls_ = gpu_->scene.draw(queue_);
 
   UiPass& ui = gpu_->ui;
@@ -27,13 +27,13 @@ void Renderer::draw(Engine& engine, int width, int height) {
 void Renderer::drawFloor(Engine& engine, int width, int height) {
   drawCalls_ = 0;
   if (!gpu_) return;
-  clear(engine, width, height);
+  clear(engine, width, height, 1);
   gpu_->scene.drawFloor(queue_.view());
   drawCalls_ = 1;
 }
 
-void Renderer::clear(Engine& engine, int width, int height) {
-  queue_.gather(engine.scene(), engine.render().fog, width, height);
+void Renderer::clear(Engine& engine, int width, int height, float blend) {
+  queue_.gather(engine.scene(), engine.render().fog, width, height, blend);
   glViewport(0, 0, width, height);
   // With a camera the sky covers the picture but for its plain-ground rows, which the clear
   // colours; without one the picture is the horizon colour.

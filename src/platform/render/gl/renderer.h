@@ -17,7 +17,8 @@
 
 namespace plat {
 class Engine;
-}
+class Scene;
+}  // namespace plat
 
 namespace plat::gl {
 
@@ -37,8 +38,11 @@ class Renderer {
   bool init(std::string& error);
   // Lets go of everything in the context, when it was lost: until the next init nothing is drawn.
   void release() { gpu_.reset(); }
-  // Draws the engine's last frame at `width` x `height` pixels.
-  void draw(Engine& engine, int width, int height);
+  // Draws the engine's last frame at `width` x `height` pixels, what moves `blend` of the way
+  // from where keepPoses found it (see RenderQueue::gather).
+  void draw(Engine& engine, int width, int height, float blend = 1);
+  // Keeps where everything stands, before the last tick ahead of a drawn frame.
+  void keepPoses(const Scene& scene) { queue_.keepPoses(scene); }
   // Clears as draw() does and covers the picture with one quad of the scene's shader, lit and
   // fogged from the engine's camera: the floor a benchmark holds a frame against.
   void drawFloor(Engine& engine, int width, int height);
@@ -58,7 +62,7 @@ class Renderer {
     UiPass ui;
   };
   // Gathers the engine's frame and clears the picture.
-  void clear(Engine& engine, int width, int height);
+  void clear(Engine& engine, int width, int height, float blend);
 
   RendererSetup setup_;
   MeshLibrary meshes_;

@@ -1,0 +1,32 @@
+#include "platform/render/pose_history.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/scene.h"
+
+namespace plat {
+
+void PoseHistory::keep(const Scene& scene) {
+  kept_.clear();
+  for (const auto& object : scene.objects())
+    if (object->isAlive() && object->activeInHierarchy())
+      kept_[object.get()] = {Handle<const Object>(object.get()), object->localPosition(),
+                             object->localEulerAngles(), object->localScale()};
+}
+
+PoseHistory::Placement PoseHistory::placement(const Object& object, float blend) const {
+  const Vec3 position = object.localPosition(), euler = object.localEulerAngles(),
+             scale = object.localScale();
+  const Placement present{position, eulerToQuat(euler), scale};
+  const auto found = kept_.find(&object);
+  if (blend >= 1 || found == kept_.end()) return present;
+  const Kept& kept = found->second;
+  if (kept.object.get() != &object || glm::distance(kept.position, position) > kLongestMotion)
+    return present;
+  if (kept.position == position && kept.euler == euler && kept.scale == scale) return present;
+  return {glm::mix(kept.position, position, blend),
+          glm::slerp(eulerToQuat(kept.euler), present.rotation, blend),
+          glm::mix(kept.scale, scale, blend)};
+}
+
+}  // namespace plat
