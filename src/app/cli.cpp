@@ -36,7 +36,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 12> kFlags{{
+const std::array<Flag, 13> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -91,6 +91,9 @@ const std::array<Flag, 12> kFlags{{
      }},
     {"--record", "FILE", "save the inputs of the session in FILE as an input script",
      [](Options& o, std::string_view v) { return setPath(o.recordFile, v, "a file name"); }},
+    {"--check-data", "DIR",
+     "load the data folder DIR, say of each item pattern whether it is passable",
+     [](Options& o, std::string_view v) { return setPath(o.checkDataDir, v, "a folder"); }},
 }};
 
 const Flag* findFlag(std::string_view name) {
@@ -106,6 +109,11 @@ bool isHelp(std::string_view arg) {
 
 // Checks that need the whole line.
 Problem checkCombination(const Options& o) {
+  if (o.checkDataDir) {
+    Options alone;
+    alone.checkDataDir = o.checkDataDir;
+    if (o != alone) return "--check-data takes no other flags";
+  }
   if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
   if (o.headless && !o.frames && !o.seconds) return "--headless needs --frames N or --seconds S";
   if (o.screenshotFile && o.headless) return "--screenshot needs the window: leave out --headless";

@@ -23,6 +23,7 @@ struct Options {
   std::optional<std::filesystem::path> screenshotFile;  // window: PNG of the last frame
   bool bot = false;                                     // the built-in player steers
   std::optional<std::filesystem::path> recordFile;      // where to save the inputs as a script
+  std::optional<std::filesystem::path> checkDataDir;    // judge this data folder and exit
 
   bool operator==(const Options&) const = default;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/data_check.h"
 #include "app/input_feed.h"
 #include "app/output_paths.h"
 #include "app/ticked_session.h"
@@ -58,6 +59,7 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
   if (!inputs->startRecording(options, engine, &error)) return fail(error);
 
   engine.loadSceneNow(game.startScene);
+  if (options.dataDir) warnUnfairPatterns(engine, *options.dataDir);
   TickedSession session(engine, *inputs, options.traceFile ? &trace : nullptr, options);
   while (!session.over())
     session.tick();

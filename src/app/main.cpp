@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/cli.h"
+#include "app/data_check.h"
 #include "app/headless_run.h"
 #ifdef TR_HAS_WINDOW
 #include "app/window_run.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto& options = std::get<app::Options>(parsed);
+  if (options.checkDataDir) return app::checkDataFolder(*options.checkDataDir);
   if (!options.headless) {
 #ifdef TR_HAS_WINDOW
     return app::runWindow(options, TR_DATA_DIR);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/data_check.h"
 #include "app/input_feed.h"
 #include "app/output_paths.h"
 #include "app/ticked_session.h"
@@ -131,6 +132,7 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
   };
 
   engine.loadSceneNow(game.startScene);
+  if (options.dataDir) warnUnfairPatterns(engine, *options.dataDir);
   screenshotFile = options.screenshotFile;
   return std::nullopt;
 }

@@ -24,6 +24,7 @@
 #include "world/floor_item_slot.h"
 #include "world/item_type.h"
 #include "world/pattern_problem.h"
+#include "world/pattern_tier.h"
 #include "world/queue_floor.h"
 #include "world/set_building.h"
 #include "world/set_float_item_type.h"
@@ -54,6 +55,9 @@ class PatternSystem : public plat::Component {
   plat::Handle<plat::Object> floor_Pref;
   std::vector<SetBuilding> patternBuilding;
   std::vector<SetItem> patternItem;
+  // The stretches of a run in which the item patterns of each tier are drawn; none: every pattern
+  // everywhere.
+  std::vector<PatternTier> tiers;
 
   // Built by the generator.
   std::vector<int> amountBuildingSpawn;
@@ -81,6 +85,8 @@ class PatternSystem : public plat::Component {
   plat::Handle<ColliderSpawnCheck> colSpawnCheck;
   int randomPattern = 0;
   int randomItem = 0;
+  // The item pattern of the tile laid last (-1: none yet), which the next draw avoids.
+  int lastItemPattern = -1;
   plat::Vec3 posFloorLast{0};
   plat::Vec3 posStart{-100, -100, -100};
   plat::Vec3 angleLeft{0, 180, 0};
@@ -110,7 +116,9 @@ class PatternSystem : public plat::Component {
   plat::Routine WaitCheckFloor();
   plat::Routine SetPosFloor();
   plat::Routine AddBuilding();
-  void AddBuildingToFloor(QueueFloor& floor);
+  // `rearZ`: the world z of the tile's rear edge where it will be laid (its place in the run
+  // decides the tier of its item pattern).
+  void AddBuildingToFloor(QueueFloor& floor, float rearZ = 0);
 
   // Building rows.
   void CheckAddBuilding_Left(int i, int j, QueueFloor& floor);
@@ -156,9 +164,17 @@ class PatternSystem : public plat::Component {
     v("floor_Pref", floor_Pref);
     v("patternBuilding", patternBuilding);
     v("patternItem", patternItem);
+    v("tiers", tiers);
   }
 
  private:
+  // Draws the item pattern of a tile whose rear edge lies at world z `rearZ`; `fromZ` is where the
+  // runner stands, or the start line while the road is laid out from the start.
+  int DrawItemPattern(float rearZ, float fromZ);
+  // The runner's world z, 0 (the start line) while there is none.
+  float RunnerZ() const;
+  // How far into the run the road at world z lies, seen from `fromZ`.
+  float DistanceAt(float z, float fromZ) const;
   void PlaceBuildings(QueueFloor& floor);
   void CheckAddBuildingOnRow(const BuildingRow& row, int i, int j, QueueFloor& floor);
   void SetPosBuildingOnRow(const BuildingRow& row, int i, int j, QueueFloor& floor);

@@ -82,7 +82,7 @@ plat::Routine PatternSystem::AddBuilding() {
   queneFloor.erase(queneFloor.begin());
   plat::Random& random = plat::engine().random();
   randomPattern = random.range(0, static_cast<int>(patternBuilding.size()));
-  randomItem = random.range(0, static_cast<int>(patternItem.size()));
+  randomItem = DrawItemPattern(posFloorLast.z - nextPosFloor / 2, RunnerZ());
   PlaceBuildings(*dressingFloor);
   co_await plat::nextFrame();
   CheckTypeItemFormAdd(*dressingFloor, 0);
@@ -94,12 +94,12 @@ plat::Routine PatternSystem::AddBuilding() {
   co_await plat::nextFrame();
 }
 
-void PatternSystem::AddBuildingToFloor(QueueFloor& floor) {
+void PatternSystem::AddBuildingToFloor(QueueFloor& floor, float rearZ) {
   plat::Random& random = plat::engine().random();
   randomPattern = random.range(0, static_cast<int>(patternBuilding.size()));
   // Drawn even when the start-up tiles take the default pattern, so the sequence stays the same.
-  randomItem = random.range(0, static_cast<int>(patternItem.size()));
-  if (!isRandomPattern) randomItem = defaulPattern;
+  randomItem = DrawItemPattern(rearZ, 0);
+  if (!isRandomPattern) randomItem = lastItemPattern = defaulPattern;
   PlaceBuildings(floor);
   CheckTypeItemFormAdd(floor, 0);
 }

@@ -168,7 +168,7 @@ plat::Routine PatternSystem::SetPosStarter() {
   plat::Vec3 pos(0, 0, nextPosFloor);
   for (size_t i = 0; i < queneFloor.size(); ++i) {
     // Dressed first, then moved: what stands on the tile is its child and moves with it.
-    AddBuildingToFloor(*queneFloor[i]);
+    AddBuildingToFloor(*queneFloor[i], pos.z - nextPosFloor / 2);
     queneFloor[i]->floorObj->setPosition(pos);
     pos.z += nextPosFloor;
     co_await plat::nextFrame();

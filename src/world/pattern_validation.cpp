@@ -76,6 +76,18 @@ std::optional<PatternProblem> PatternSystem::validate() const {
                             (patternItem[i].*line.pattern).size(), line.slotsName,
                             (this->*line.slots).size()))
         return p;
+  if (!tiers.empty())
+    for (size_t i = 0; i < patternItem.size(); ++i)
+      if (patternItem[i].tier < 0 || patternItem[i].tier >= static_cast<int>(tiers.size()))
+        return PatternProblem{at("patternItem", i) + "/tier",
+                              "is " + std::to_string(patternItem[i].tier) + " but tiers holds " +
+                                  count(tiers.size(), "tier", "tiers") + " (0 to " +
+                                  std::to_string(tiers.size() - 1) + ")"};
+  for (size_t t = 0; t < tiers.size(); ++t)
+    if (tiers[t].untilDistance > 0 && tiers[t].untilDistance <= tiers[t].fromDistance)
+      return PatternProblem{at("tiers", t) + "/untilDistance",
+                            "ends the tier before it begins (fromDistance " +
+                                std::to_string(tiers[t].fromDistance) + ")"};
   for (size_t k = 0; k < building_Pref.size(); ++k)
     if (auto p = templateCarries<Building>(building_Pref[k], at("building_Pref", k), "Building"))
       return p;

@@ -2,7 +2,8 @@
 // One item pattern: for every slot of the five item lines of a tile, an entry (kind, height).
 // The kind is matched by exact equality with the whole numbers 1, 2, ... (kind k is the k-th item
 // template); 0, a fraction or a kind beyond the templates leaves the slot empty. The height is
-// added to the slot's y, so that items can float above the road.
+// added to the slot's y, so that items can float above the road. The tier says in which stretch of
+// a run the pattern is drawn (an index into the generator's tiers; ignored while it has none).
 
 #include <vector>
 
@@ -16,6 +17,7 @@ struct SetItem {
   std::vector<plat::Vec2> itemType_Middle = std::vector<plat::Vec2>(31, plat::Vec2(0));
   std::vector<plat::Vec2> itemType_SubRight = std::vector<plat::Vec2>(31, plat::Vec2(0));
   std::vector<plat::Vec2> itemType_Right = std::vector<plat::Vec2>(31, plat::Vec2(0));
+  int tier = 0;
 
   template <class V>
   void fields(V& v) {
@@ -24,6 +26,7 @@ struct SetItem {
     v("itemType_Middle", itemType_Middle);
     v("itemType_SubRight", itemType_SubRight);
     v("itemType_Right", itemType_Right);
+    v("tier", tier);
   }
 };
 

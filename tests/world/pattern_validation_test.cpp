@@ -47,6 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "at least one"},
         BrokenCase{"no_item_pattern", [](PatternSystem& g, auto&) { g.patternItem.clear(); },
                    "/patternItem", "at least one"},
+        BrokenCase{"pattern_of_a_tier_that_is_not_there",
+                   [](PatternSystem& g, auto&) {
+                     g.tiers.resize(2);
+                     g.patternItem[1].tier = 2;
+                   },
+                   "/patternItem/1/tier", "tiers holds 2 tiers"},
+        BrokenCase{"tier_that_ends_before_it_begins",
+                   [](PatternSystem& g, auto&) {
+                     g.tiers = {tr::PatternTier{500, 400}};
+                   },
+                   "/tiers/0/untilDistance", "before it begins"},
         BrokenCase{"default_pattern_past_the_end",
                    [](PatternSystem& g, auto&) { g.defaulPattern = 2; }, "/defaulPattern",
                    "0 to 1"},

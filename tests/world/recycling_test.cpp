@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "world/item_pattern_draw.h"
 #include "world_fixture.h"
 
 namespace {
@@ -149,10 +150,16 @@ TEST_P(PatternDraws, EveryTileDrawsItsBuildingPatternThenItsItemPattern) {
   plat::Random replay = engine.random();
   std::vector<Dressing> expected, dressed;
   buildWorld();
+  // The item draw avoids the pattern of the tile before (without tiers: from every pattern).
+  int previous = -1;
+  auto drawItem = [&] {
+    return previous = tr::drawItemPattern(generator.patternItem, {}, 0, previous, replay);
+  };
   // Start-up tiles: both draws are made; without isRandomPattern the items are the default's.
   for (const auto& tile : generator.queneFloor) {
     const int building = replay.range(0, kBuildingPatterns);
-    const int item = replay.range(0, kItemPatterns);
+    const int item = drawItem();
+    if (!GetParam()) previous = kDefaultItemPattern;
     expected.push_back({building + 1, (GetParam() ? item : kDefaultItemPattern) + 1});
     dressed.push_back(DressingOf(*tile));
   }
@@ -162,7 +169,7 @@ TEST_P(PatternDraws, EveryTileDrawsItsBuildingPatternThenItsItemPattern) {
     runner.setPosition(Vec3(0, 0, triggerZ()));
     finishCycle();
     const int building = replay.range(0, kBuildingPatterns);
-    const int item = replay.range(0, kItemPatterns);
+    const int item = drawItem();
     expected.push_back({building + 1, item + 1});
     dressed.push_back(DressingOf(*generator.queneFloor.back()));
   }

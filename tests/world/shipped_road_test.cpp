@@ -2,6 +2,8 @@
 // run over it finds ground under the runner in every frame without creating anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "platform/physics/character_body.h"
@@ -39,27 +41,32 @@ TEST_F(ShippedRoad, PassesTheGeneratorsChecks) {
   EXPECT_FALSE(problem) << problem->pointer << ": " << problem->message;
 }
 
-TEST_F(ShippedRoad, AlwaysLeavesAWayThroughAtTheStartSpeed) {
+TEST_F(ShippedRoad, AlwaysLeavesAWayThroughAtTheSpeedOfEachTier) {
   ASSERT_NE(generator, nullptr);
   const auto problem = tr::findShutRoad(*generator);
   EXPECT_FALSE(problem) << problem->pointer << ": " << problem->message;
 }
 
-TEST_F(ShippedRoad, IsVariedAndUsesEveryItemKind) {
+TEST_F(ShippedRoad, IsVariedAndUsesEveryItemKindInSeveralPatterns) {
   ASSERT_NE(generator, nullptr);
-  EXPECT_GE(generator->patternItem.size(), 8u);
-  EXPECT_GE(generator->patternBuilding.size(), 4u);
+  EXPECT_GE(generator->patternItem.size(), 40u);
+  EXPECT_GE(generator->patternBuilding.size(), 12u);
   EXPECT_GE(generator->building_Pref.size(), 4u);
-  std::set<int> kinds;
+  std::map<int, int> patternsWithKind;
   bool raisedCoins = false;
-  for (const auto& p : generator->patternItem)
+  for (const auto& p : generator->patternItem) {
+    std::set<int> kinds;
     for (const auto* line : {&p.itemType_Left, &p.itemType_SubLeft, &p.itemType_Middle,
                              &p.itemType_SubRight, &p.itemType_Right})
       for (const plat::Vec2 e : *line) {
         if (e.x >= 1) kinds.insert(static_cast<int>(e.x));
         raisedCoins = raisedCoins || (e.x == 1 && e.y > 0);
       }
-  EXPECT_EQ(kinds.size(), generator->item_Pref.size());
+    for (int k : kinds)
+      ++patternsWithKind[k];
+  }
+  for (int k = 1; k <= static_cast<int>(generator->item_Pref.size()); ++k)
+    EXPECT_GE(patternsWithKind[k], 3) << "item kind " << k;
   EXPECT_TRUE(raisedCoins);
   std::set<int> buildingKinds;
   for (const auto& p : generator->patternBuilding)
@@ -67,6 +74,25 @@ TEST_F(ShippedRoad, IsVariedAndUsesEveryItemKind) {
       for (int kind : *row)
         if (kind >= 1) buildingKinds.insert(kind);
   EXPECT_EQ(buildingKinds.size(), generator->building_Pref.size());
+}
+
+// The start tiles carry the default pattern: an easy one, whose first obstacle stands in the
+// middle lane, where the runner starts, within 5 seconds of running at the start speed.
+TEST_F(ShippedRoad, TheStartTilesMeetTheRunnerWithAnObstacleWithinFiveSeconds) {
+  ASSERT_NE(generator, nullptr);
+  ASSERT_FALSE(generator->isRandomPattern);
+  const tr::SetItem& start = generator->patternItem.at(generator->defaulPattern);
+  EXPECT_EQ(start.tier, 0);
+  const float runnerZ = -5, firstTileZ = generator->nextPosFloor, startSpeed = 5;
+  float firstObstacleZ = 1e9f;
+  for (size_t s = 0; s < start.itemType_Middle.size(); ++s) {
+    const int kind = static_cast<int>(start.itemType_Middle[s].x);
+    if (kind < 1) continue;
+    const auto type = generator->item_Pref[kind - 1]->getComponent<tr::Item>()->typeItem;
+    if (type == tr::TypeItem::Obstacle || type == tr::TypeItem::Obstacle_Roll)
+      firstObstacleZ = std::min(firstObstacleZ, firstTileZ + generator->defaultPosItem_Middle[s].z);
+  }
+  EXPECT_LE((firstObstacleZ - runnerZ) / startSpeed, 5.0f);
 }
 
 TEST_F(ShippedRoad, ALongRunAtTopSpeedAlwaysHasGroundUnderTheRunner) {
