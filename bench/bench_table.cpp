@@ -157,7 +157,7 @@ void startupRows(const fs::path& dir) {
       "median " + fixed(*first, 0) + " ms, at most " +
           fixed(*counter(start, "BM_StartUp", "first_frame_max_ms"), 0) + " ms (" +
           fixed(*counter(start, "BM_StartUp", "starts"), 0) + " starts)",
-      "<= 400 ms", verdict(*first <= 400));
+      "<= 200 ms", verdict(*first <= 200));
   row("  to the title screen", "median " + fixed(*counter(start, "BM_StartUp", "title_ms"), 0) +
                                    " ms (the splash waits 1 s for the world)");
 }

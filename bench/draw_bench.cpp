@@ -76,6 +76,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
   plat::gl::Renderer renderer(
       {window.desktopGl(),
        std::filesystem::path(TR_ASSETS_DIR) / "fonts/DejaVuSansMono-Bold.ttf",
+       TR_BAKED_FONTS_DIR,
        {TR_DATA_DIR, TR_ASSETS_DIR}});
   std::string error;
   if (!renderer.init(error)) return state.SkipWithError(error.c_str());

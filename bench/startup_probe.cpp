@@ -58,6 +58,7 @@ int main() {
     plat::gl::Renderer renderer(
         {window.desktopGl(),
          std::filesystem::path(TR_ASSETS_DIR) / "fonts/DejaVuSansMono-Bold.ttf",
+         TR_BAKED_FONTS_DIR,
          {TR_DATA_DIR, TR_ASSETS_DIR}});
     if (!renderer.init(error)) return fail(error);
     engine.loadSceneNow(game.startScene);

@@ -22,6 +22,9 @@
 #ifndef TR_ASSETS_DIR
 #define TR_ASSETS_DIR "assets"
 #endif
+#ifndef TR_BAKED_FONTS_DIR
+#define TR_BAKED_FONTS_DIR ""
+#endif
 
 namespace app {
 
@@ -121,6 +124,7 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
   window.onPauseRequest = [this] { ticks->requestPause(); };
   renderer.emplace(plat::gl::RendererSetup{window.desktopGl(),
                                            std::filesystem::path(TR_ASSETS_DIR) / kFontFile,
+                                           TR_BAKED_FONTS_DIR,
                                            {dataFolder, TR_ASSETS_DIR}});
   if (!renderer->init(error)) return fail(error);
   // A lost context takes what was on the GPU with it: the renderer lets go of it then and makes it

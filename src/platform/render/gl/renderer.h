@@ -25,6 +25,7 @@ namespace plat::gl {
 struct RendererSetup {
   bool desktopGl = false;                           // a desktop OpenGL 3.3 context, not ES 3.0
   std::filesystem::path fontFile;                   // the interface's TrueType font
+  std::filesystem::path bakedFontFolder;            // its baked version, if any (font_bake.h)
   std::vector<std::filesystem::path> pictureRoots;  // where texture files are looked for
 };
 
@@ -32,7 +33,7 @@ class Renderer {
  public:
   explicit Renderer(const RendererSetup& setup) : setup_(setup), queue_(meshes_) {}
 
-  // Compiles the shaders and bakes the font in the current context; false with the reason in
+  // Compiles the shaders and loads the font in the current context; false with the reason in
   // `error`. Called again once a lost context is back (meshes and pictures are uploaded again as
   // they are drawn).
   bool init(std::string& error);
