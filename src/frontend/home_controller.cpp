@@ -30,7 +30,7 @@ void HomeController::OpenPrivacyLink(const std::string& url) {
 void HomeController::PrivacyPolicyContinue() {
   if (!privacyPolicy) return;
   plat::engine().prefs().setInt(kPrivacyKey, 1);
-  plat::engine().prefs().save();
+  plat::engine().prefs().flush();
   privacyPolicy->setActive(false);
 }
 

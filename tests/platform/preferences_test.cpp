@@ -2,15 +2,22 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include "platform/core/engine.h"
 #include "platform/support/files.h"
 #include "platform/support/log.h"
 #include "platform/test_folder.h"
@@ -317,18 +324,90 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"comment", "{\"Coin\": 5 /* five */}", "bad JSON"},
         CorruptCase{"invalid_utf8", "{\"Player_1\": \"\xFF\"}", "bad JSON"},
         CorruptCase{"array", "[1, 2]", "array"}, CorruptCase{"number", "42", "number"},
-        CorruptCase{"string", "\"Coin\"", "string"}, CorruptCase{"null_document", "null", "null"},
-        CorruptCase{"fraction", "{\"Coin\": 1.5}", "/Coin"},
-        CorruptCase{"whole_float", "{\"Coin\": 2.0}", "fraction"},
-        CorruptCase{"boolean", "{\"Coin\": 1, \"privacy_policy\": true}", "/privacy_policy"},
-        CorruptCase{"null_value", "{\"Score\": null}", "/Score"},
-        CorruptCase{"nested_object", "{\"Coin\": {\"a\": 1}}", "object"},
-        CorruptCase{"nested_array", "{\"Coin\": [1]}", "array"},
-        CorruptCase{"above_int32", "{\"Coin\": 2147483648}", "32-bit"},
-        CorruptCase{"below_int32", "{\"Coin\": -2147483649}", "32-bit"},
-        CorruptCase{"huge_unsigned", "{\"Coin\": 18446744073709551615}", "32-bit"},
-        CorruptCase{"escaped_pointer", "{\"a/b~c\": false}", "/a~1b~0c"}),
+        CorruptCase{"string", "\"Coin\"", "string"}, CorruptCase{"null_document", "null", "null"}),
     [](const ::testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+struct BadValueCase {
+  const char* name;
+  std::string key;
+  std::string value;   // JSON text
+  std::string reason;  // a part of the warning
+};
+
+void PrintTo(const BadValueCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BadValueTest : public PreferencesTest, public ::testing::WithParamInterface<BadValueCase> {};
+
+// One value the store cannot hold costs that value alone: the privacy choice and the unlocks
+// beside it load, and the file stays where it is until the next change writes it.
+TEST_P(BadValueTest, CostsThatValueAloneWithAWarningNamingItsKey) {
+  const BadValueCase& c = GetParam();
+  const std::string contents = "{\"Player_1\": \"True\", \"privacy_policy\": 1, \"" + c.key +
+                               "\": " + c.value + ", \"Score\": 70}";
+  writeRaw(file_, contents);
+
+  Preferences prefs(file_);
+  const auto lines = warnings();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(file_.string()), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"" + c.key + "\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(c.reason), std::string::npos) << lines[0];
+  EXPECT_EQ(prefs.size(), 3u);
+  EXPECT_FALSE(prefs.hasKey(c.key));
+  EXPECT_EQ(prefs.getString("Player_1"), "True");
+  EXPECT_EQ(prefs.getInt("privacy_policy"), 1);
+  EXPECT_EQ(prefs.getInt("Score"), 70);
+  EXPECT_FALSE(prefs.dirty());
+  prefs.save();
+  EXPECT_EQ(listing(folder_.path()), std::vector<std::string>{"prefs.json"});
+  EXPECT_EQ(readAll(file_), contents);
+
+  // The next change writes the file without the bad value; the backup keeps the file as it was.
+  prefs.setInt("Score", 80);
+  prefs.save();
+  EXPECT_EQ(readAll(backup_), contents);
+  Preferences again(file_);
+  EXPECT_EQ(again.getInt("Score"), 80);
+  EXPECT_EQ(again.getInt("privacy_policy"), 1);
+  EXPECT_EQ(warnings().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, BadValueTest,
+    ::testing::Values(BadValueCase{"fraction", "Coin", "1.5", "/Coin"},
+                      BadValueCase{"whole_float", "Coin", "2.0", "fraction"},
+                      BadValueCase{"boolean", "Player_2", "true", "boolean"},
+                      BadValueCase{"null_value", "SelectPlayer", "null", "null"},
+                      BadValueCase{"nested_object", "Coin", "{\"a\": 1}", "object"},
+                      BadValueCase{"nested_array", "Coin", "[1]", "array"},
+                      BadValueCase{"above_int32", "Coin", "2147483648", "32-bit"},
+                      BadValueCase{"below_int32", "Coin", "-2147483649", "32-bit"},
+                      BadValueCase{"huge_unsigned", "Coin", "18446744073709551615", "32-bit"},
+                      BadValueCase{"escaped_pointer", "a/b~c", "false", "/a~1b~0c"}),
+    [](const ::testing::TestParamInfo<BadValueCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// A value stored as the other type reads as the default, with one warning naming the key.
+TEST_F(PreferencesTest, AValueOfTheOtherTypeReadsAsTheDefaultWithAWarning) {
+  writeRaw(file_, "{\"Coin\": \"500\", \"Player_1\": 1, \"Score\": 9}");
+  Preferences prefs(file_);
+  EXPECT_TRUE(warnings().empty());  // the file cannot know which type a key should have
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(prefs.getInt("Coin"), 0);
+    EXPECT_EQ(prefs.getString("Player_1", "False"), "False");
+  }
+  const auto lines = warnings();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("\"Coin\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("a string, not an integer"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("\"Player_1\""), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("an integer, not a string"), std::string::npos) << lines[1];
+  EXPECT_EQ(prefs.getInt("Score"), 9);
+  EXPECT_EQ(warnings().size(), 2u);
+}
 
 // A corrupt file beside a good backup: the player keeps what the backup holds, the bad file is
 // kept aside, and the next save writes the file again without touching the backup.
@@ -388,16 +467,104 @@ TEST_F(PreferencesTest, CorruptCopiesAreNumberedAndNeverOverwritten) {
   EXPECT_FALSE(fs::exists(file_));
 }
 
-TEST_F(PreferencesTest, AFolderInPlaceOfTheFileIsMovedAside) {
-  fs::create_directories(file_);
-  Preferences prefs(file_);
-  ASSERT_EQ(warnings().size(), 1u);
-  EXPECT_NE(warnings()[0].find("folder"), std::string::npos) << warnings()[0];
-  EXPECT_TRUE(fs::is_directory(corrupt_));
-  prefs.setInt("Coin", 2);
-  prefs.save();
-  EXPECT_EQ(Preferences(file_).getInt("Coin"), 2);
-  EXPECT_EQ(warnings().size(), 1u);
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;  // puts something unreadable at the path
+  std::string reason;                         // a part of the warning
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const std::string kProgress = "{\"Coin\": 5000, \"Player_1\": \"True\"}";
+
+// Runs `body` in a child process as a user who owns none of the test's files (when the tests run
+// as root, who may read everything); its exit code, 0 when every check in it held.
+int asAnotherUser(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+class UnreadableTest : public PreferencesTest,
+                       public ::testing::WithParamInterface<UnreadableCase> {};
+
+// A file that cannot be read is not corrupt: it stays as it is, the run keeps its values in memory
+// and nothing writes over it, at exit neither.
+TEST_P(UnreadableTest, StaysInPlaceAndIsNeverWrittenOver) {
+  const UnreadableCase& c = GetParam();
+  fs::permissions(folder_.path(), fs::perms::all);
+  c.make(file_);
+  const auto before = listing(folder_.path());
+  const int failed = asAnotherUser([&] {
+    int failures = 0;
+    const auto check = [&failures](bool ok, const std::string& what) {
+      if (!ok) std::fprintf(stderr, "failed: %s\n", what.c_str());
+      failures += ok ? 0 : 1;
+    };
+    plat::log().clear();
+    {
+      Preferences prefs(file_);
+      const auto lines = warnings();
+      check(lines.size() == 1, "one warning");
+      const std::string line = lines.empty() ? "" : lines[0];
+      check(line.find("cannot be read") != std::string::npos, line);
+      check(line.find(c.reason) != std::string::npos, line);
+      check(line.find("not saved") != std::string::npos, line);
+      check(line.find("corrupt") == std::string::npos, line);
+      prefs.setInt("Coin", 7);
+      check(prefs.getInt("Coin") == 7, "the value is kept in memory");
+      prefs.save();
+      prefs.flush();
+    }
+    return failures;
+  });
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(listing(folder_.path()), before);
+  if (fs::is_regular_file(file_)) {
+    fs::permissions(file_, fs::perms::owner_read);
+    EXPECT_EQ(readAll(file_), kProgress);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, UnreadableTest,
+    ::testing::Values(
+        UnreadableCase{"permission_denied",
+                       [](const fs::path& file) {
+                         writeRaw(file, kProgress);
+                         fs::permissions(file, fs::perms::none);
+                       },
+                       "Permission denied"},
+        UnreadableCase{"folder", [](const fs::path& file) { fs::create_directories(file); },
+                       "folder"},
+        UnreadableCase{"pipe",
+                       [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0); },
+                       "not a regular file"}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Behind a missing file, an unreadable backup is left alone in the same way.
+TEST_F(PreferencesTest, AnUnreadableBackupBehindAMissingFileIsNeverWrittenOver) {
+  fs::create_directories(backup_);
+  {
+    Preferences prefs(file_);
+    ASSERT_EQ(warnings().size(), 1u);
+    EXPECT_NE(warnings()[0].find("cannot be read"), std::string::npos) << warnings()[0];
+    prefs.setInt("Coin", 1);
+    prefs.save();
+    prefs.setInt("Coin", 2);
+    prefs.flush();
+  }
+  EXPECT_EQ(listing(folder_.path()), std::vector<std::string>{"prefs.json.bak"});
+  EXPECT_TRUE(fs::is_directory(backup_));
 }
 
 TEST_F(PreferencesTest, ThePreviousGoodCopyIsKeptAsBak) {
@@ -493,6 +660,38 @@ TEST_F(PreferencesTest, AnUnwritableLocationWarnsOncePerFailureAndKeepsTheValues
   EXPECT_EQ(warnings().size(), 2u);
   EXPECT_EQ(prefs.getInt("Coin"), 42);
   EXPECT_EQ(prefs.getString("Player_1"), "True");
+}
+
+// A write that failed (a full disk) is tried again at exit, when there may be room again.
+TEST_F(PreferencesTest, AFailedWriteIsTriedAgainByAFlushAndAtExit) {
+  writeRaw(folder_ / "blocker", "not a folder");
+  const fs::path file = folder_ / "blocker" / "prefs.json";
+  {
+    plat::Engine engine;
+    engine.setPreferences(std::make_unique<Preferences>(file));
+    engine.prefs().setInt("Coin", 1055);
+    engine.step(1.0f / 60);  // the end of a frame saves, and fails
+    ASSERT_EQ(warnings().size(), 1u);
+    engine.step(1.0f / 60);
+    fs::remove(folder_ / "blocker");  // room again
+    engine.step(1.0f / 60);
+    EXPECT_TRUE(engine.prefs().dirty());  // no change since the failure: no new attempt yet
+    EXPECT_FALSE(fs::exists(file));
+  }
+  EXPECT_EQ(Preferences(file).getInt("Coin"), 1055);
+
+  // flush() tries again at once; save() waits for the next change.
+  writeRaw(folder_ / "other", "not a folder");
+  const fs::path second = folder_ / "other" / "prefs.json";
+  Preferences prefs(second);
+  prefs.setInt("Coin", 7);
+  prefs.save();
+  fs::remove(folder_ / "other");
+  prefs.save();
+  EXPECT_FALSE(fs::exists(second));
+  prefs.flush();
+  EXPECT_FALSE(prefs.dirty());
+  EXPECT_EQ(Preferences(second).getInt("Coin"), 7);
 }
 
 TEST_F(PreferencesTest, InvalidUtf8IsWrittenAsReplacementCharacters) {

@@ -36,12 +36,12 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-  prefs_->save();
+  prefs_->flush();
   current = previous_;
 }
 
 void Engine::setPreferences(std::unique_ptr<Preferences> prefs) {
-  prefs_->save();  // nothing written to the old store is lost
+  prefs_->flush();  // nothing written to the old store is lost
   prefs_ = std::move(prefs);
 }
 

@@ -41,6 +41,10 @@ std::string describeType(const Json& value) {
   return std::string("a ") + value.type_name();
 }
 
+std::string quotedKey(std::string_view key) {
+  return "\"" + printableText(key, 200) + "\"";
+}
+
 bool pathExists(const fs::path& path) {
   std::error_code ec;
   // symlink_status: a dangling link still takes the name.
@@ -56,29 +60,39 @@ std::string withoutExceptionTag(std::string message) {
   return message;
 }
 
-// Reads and parses a file that exists, keeping its text in *text; false with what is wrong in
-// *problem.
-bool readValues(const fs::path& path, PreferenceValues* out, std::string* text,
-                std::string* problem) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (status.type() != fs::file_type::regular) {
-    *problem = status.type() == fs::file_type::directory ? "it is a folder, not a file"
-               : ec                                      ? "cannot inspect it: " + ec.message()
-                                                         : "it is not a regular file";
-    return false;
-  }
+// A file that cannot be read (no permission, a folder, a pipe) is no corrupt file: what it holds
+// may be good, so it is left where it is and never written over.
+enum class ReadOutcome { Good, Unreadable, Corrupt };
+
+// Reads and parses a file that exists, keeping its text in *text and what it had to leave out in
+// *skipped; what is wrong in *problem when it is not good.
+ReadOutcome readValues(const fs::path& path, PreferenceValues* out, std::string* text,
+                       std::vector<std::string>* skipped, std::string* problem) {
   std::string error;
   std::optional<std::string> contents = readTextFile(path, &error);
   if (!contents) {
-    *problem = error;
-    return false;
+    *problem = printableText(error, 1000);
+    return ReadOutcome::Unreadable;
   }
-  std::optional<PreferenceValues> values = parsePreferences(*contents, problem);
-  if (!values) return false;
+  std::optional<PreferenceValues> values = parsePreferences(*contents, problem, skipped);
+  if (!values) return ReadOutcome::Corrupt;
   *out = std::move(*values);
   *text = std::move(*contents);
-  return true;
+  return ReadOutcome::Good;
+}
+
+// Why a value is not a 32-bit integer or a string, or nothing when it is one.
+std::optional<std::string> unusable(const Json& value) {
+  if (value.is_string()) return std::nullopt;
+  if (!value.is_number_integer())
+    return "is " + describeType(value) + ", expected a 32-bit integer or a string";
+  const bool inRange =
+      value.is_number_unsigned()
+          ? value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+          : value.get<int64_t>() >= std::numeric_limits<int>::min() &&
+                value.get<int64_t>() <= std::numeric_limits<int>::max();
+  if (inRange) return std::nullopt;
+  return "(" + value.dump() + ") is outside the 32-bit integer range";
 }
 
 // Moves a bad file out of the way to PATH.corrupt, PATH.corrupt.1, ...; the new name, or nothing
@@ -106,7 +120,8 @@ std::optional<fs::path> moveAside(const fs::path& path, std::string* error) {
 
 }  // namespace
 
-std::optional<PreferenceValues> parsePreferences(const std::string& text, std::string* problem) {
+std::optional<PreferenceValues> parsePreferences(const std::string& text, std::string* problem,
+                                                 std::vector<std::string>* skipped) {
   Json document;
   try {
     document = Json::parse(text);
@@ -121,27 +136,14 @@ std::optional<PreferenceValues> parsePreferences(const std::string& text, std::s
   }
   PreferenceValues values;
   for (const auto& [key, value] : document.items()) {
-    const std::string pointer = printableText((Json::json_pointer() / key).to_string());
-    if (value.is_string()) {
+    if (const std::optional<std::string> why = unusable(value)) {
+      if (skipped)
+        skipped->push_back("the value of key " + quotedKey(key) + " at " +
+                           printableText((Json::json_pointer() / key).to_string()) + " " + *why);
+    } else if (value.is_string()) {
       values.emplace(key, value.get<std::string>());
-    } else if (value.is_number_integer()) {
-      bool inRange;
-      if (value.is_number_unsigned()) {
-        inRange = value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
-      } else {
-        const int64_t n = value.get<int64_t>();
-        inRange = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-      }
-      if (!inRange) {
-        *problem = "the value at " + pointer + " (" + value.dump() +
-                   ") is outside the 32-bit integer range";
-        return std::nullopt;
-      }
-      values.emplace(key, value.get<int>());
     } else {
-      *problem = "the value at " + pointer + " is " + describeType(value) +
-                 ", expected a 32-bit integer or a string";
-      return std::nullopt;
+      values.emplace(key, value.get<int>());
     }
   }
   return values;
@@ -163,15 +165,36 @@ void Preferences::load() {
   std::string problem;
   std::string text;
   PreferenceValues values;
-  if (readValues(file_, &values, &text, &problem)) {
-    values_ = std::move(values);
-    onDisk_ = std::move(text);
-    return;
+  std::vector<std::string> skipped;
+  switch (readValues(file_, &values, &text, &skipped, &problem)) {
+    case ReadOutcome::Good:
+      values_ = std::move(values);
+      onDisk_ = std::move(text);
+      warnSkipped(file_, skipped);
+      return;
+    case ReadOutcome::Unreadable:
+      return keepInMemory("preferences file " + quoted(file_) + " cannot be read: " + problem +
+                          "; it is left as it is");
+    case ReadOutcome::Corrupt:
+      break;
   }
   const std::string what = "preferences file " + quoted(file_) + " is corrupt: " + problem + "; " +
                            putAside(file_, "it");
   if (pathExists(backup)) return loadBackup(backup, what);
   log().warning(what + "; starting with empty preferences");
+}
+
+// A file that exists but cannot be read holds what it holds: nothing in this run may replace it.
+void Preferences::keepInMemory(const std::string& what) {
+  writable_ = false;
+  log().warning(what + "; the preferences of this run are kept in memory and not saved");
+}
+
+// One warning for each value that had to be left out; the others load.
+void Preferences::warnSkipped(const fs::path& file, const std::vector<std::string>& skipped) {
+  for (const std::string& why : skipped)
+    log().warning("preferences file " + quoted(file) + ": " + why +
+                  "; that value is left out (it reads as its default), the others are kept");
 }
 
 // The previous good copy keeps what the player had up to the save before the one that went wrong
@@ -180,11 +203,19 @@ void Preferences::loadBackup(const fs::path& backup, const std::string& what) {
   std::string problem;
   std::string text;
   PreferenceValues values;
-  if (readValues(backup, &values, &text, &problem)) {
-    values_ = std::move(values);
-    changed();  // the next save() writes the file again; the backup stays as it is
-    log().warning(what + "; loaded its backup " + quoted(backup));
-    return;
+  std::vector<std::string> skipped;
+  switch (readValues(backup, &values, &text, &skipped, &problem)) {
+    case ReadOutcome::Good:
+      values_ = std::move(values);
+      changed();  // the next save() writes the file again; the backup stays as it is
+      log().warning(what + "; loaded its backup " + quoted(backup));
+      warnSkipped(backup, skipped);
+      return;
+    case ReadOutcome::Unreadable:
+      return keepInMemory(what + "; its backup " + quoted(backup) + " cannot be read: " + problem +
+                          "; it is left as it is");
+    case ReadOutcome::Corrupt:
+      break;
   }
   log().warning(what + "; its backup " + quoted(backup) + " is corrupt: " + problem + "; " +
                 putAside(backup, "the backup") + "; starting with empty preferences");
@@ -203,16 +234,25 @@ std::string Preferences::putAside(const fs::path& file, std::string_view called)
 int Preferences::getInt(std::string_view key, int defaultValue) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;
-  const int* value = std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
+  if (const int* value = std::get_if<int>(&it->second)) return *value;
+  warnWrongType(key, "a string, not an integer", std::to_string(defaultValue));
+  return defaultValue;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view defaultValue) const {
   const auto it = values_.find(key);
-  if (it != values_.end()) {
-    if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
-  }
+  if (it == values_.end()) return std::string(defaultValue);
+  if (const std::string* value = std::get_if<std::string>(&it->second)) return *value;
+  warnWrongType(key, "an integer, not a string", quotedKey(defaultValue));
   return std::string(defaultValue);
+}
+
+// Once per key: the value stays as it is until the key is set again.
+void Preferences::warnWrongType(std::string_view key, std::string_view holds,
+                                const std::string& defaultText) const {
+  if (!wrongTypeWarned_.insert(std::string(key)).second) return;
+  log().warning("preferences: the value of key " + quotedKey(key) + " is " + std::string(holds) +
+                "; it reads as the default " + defaultText);
 }
 
 void Preferences::setInt(std::string_view key, int value) {
@@ -274,7 +314,14 @@ std::string Preferences::serialize() const {
 }
 
 void Preferences::save() {
-  if (!writePending_) return;
+  if (writePending_) write();
+}
+
+void Preferences::flush() {
+  if (dirty_) write();
+}
+
+void Preferences::write() {
   writePending_ = false;
   if (!fileBacked()) {
     dirty_ = false;
