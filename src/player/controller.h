@@ -59,6 +59,12 @@ class Controller : public plat::Component {
     v("touchInput", touchInput);
   }
 
+  // A runner with no pull downward never comes back from a jump.
+  template <class Check>
+  void validate(Check& check) const {
+    if (!(gravity > 0)) check.fail("gravity", "expected a gravity above 0");
+  }
+
   static void methods(plat::MethodTable<Controller>& m) { m.add("Reset", &Controller::Reset); }
 
   void awake() override;

@@ -9,13 +9,17 @@ namespace tr {
 namespace {
 
 // Reads the generator's fields as every component's are read, then checks the road invariants, so
-// that broken road data is refused at load time with its file and JSON pointer.
+// that broken road data is refused at load time with its file and JSON pointer. A road from data
+// needs buildings and items to lay: without either kind the run waits for ever.
 void readCheckedPatternSystem(plat::Component& component, plat::FieldReader& reader) {
   auto& generator = static_cast<PatternSystem&>(component);
-  reader.readRecord(reader.currentComponentJson(), reader.currentComponentPointer(), generator,
-                    {"type"});
-  if (auto problem = generator.validate())
-    reader.fail(reader.currentComponentPointer() + problem->pointer, problem->message);
+  const std::string& at = reader.currentComponentPointer();
+  reader.readRecord(reader.currentComponentJson(), at, generator, {"type"});
+  if (auto problem = generator.validate()) reader.fail(at + problem->pointer, problem->message);
+  if (generator.building_Pref.empty())
+    reader.fail(at + "/building_Pref", "needs at least one building template");
+  if (generator.item_Pref.empty())
+    reader.fail(at + "/item_Pref", "needs at least one item template");
 }
 
 }  // namespace

@@ -100,9 +100,15 @@ class DataLoaderTest : public ::testing::Test {
   void scene(const std::string& objects) {
     write("scenes/home.json", R"({"objects": [)" + objects + "]}");
   }
-  std::string loadError() {
+  std::string loadError() { return loadErrorInto(engine); }
+  // The same into an engine of its own, so that one load's objects do not meet the next.
+  std::string freshLoadError() {
+    Engine fresh;
+    return loadErrorInto(fresh);
+  }
+  std::string loadErrorInto(Engine& into) {
     try {
-      plat::loadGameData(engine, registry, folder);
+      plat::loadGameData(into, registry, folder);
     } catch (const plat::DataError& e) {
       return e.what();
     }
@@ -189,17 +195,17 @@ TEST_F(DataLoaderTest, EveryProblemNamesTheFileAndThePointer) {
       {R"({"name": "A", "components": [{"type": "Thing", "slots": [{"entry": [1]}]}]})",
        home + ":/objects/0/components/0/slots/0/entry: expected a list of 2 numbers, got [1]"},
       {R"({"position": [0, 0, 0]})", home + ":/objects/0: an object needs a \"name\""},
+      {R"({"name": "A", "scale": [1, 0, 1]})",
+       home + ":/objects/0/scale: every scale must be a number other than 0"},
+      {R"({"name": "A", "components": [{"type": "Thing", "speed": 1e400}]})",
+       home + ":/objects/0/components/0/speed: unusable value: number overflow parsing '1e400'"},
+      {R"({"name": "A", "components": [{"type": "Thing", "slots": [{}, {"entry": [1, -1e999]}]}]})",
+       home + ":/objects/0/components/0/slots/1/entry/1: unusable value: number overflow "
+              "parsing '-1e999'"},
   };
   for (const auto& c : cases) {
     scene(c.objects);
-    Engine fresh;
-    std::string message;
-    try {
-      plat::loadGameData(fresh, registry, folder);
-    } catch (const plat::DataError& e) {
-      message = e.what();
-    }
-    EXPECT_EQ(message, c.expected) << c.objects;
+    EXPECT_EQ(freshLoadError(), c.expected) << c.objects;
   }
 }
 
@@ -219,6 +225,31 @@ TEST_F(DataLoaderTest, BrokenFilesAndManifest) {
   EXPECT_NE(loadError().find("missing.json:/: cannot be read"), std::string::npos);
 }
 
+// The manifest names files inside the data folder only: nothing outside it is ever read.
+TEST_F(DataLoaderTest, ManifestPathsThatLeaveTheDataFolderAreRefused) {
+  scene(R"({"name": "A"})");
+  std::ofstream(folder.parent_path() / "outside.json") << R"({"objects": []})";
+  const std::string manifest = (folder / "game.json").string();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"start": "Home", "scenes": {"Home": "../outside.json"}})",
+       manifest + ":/scenes/Home: '../outside.json' leaves the data folder; name a file inside it"},
+      {R"({"start": "Home", "scenes": {"Home": ["scenes/home.json", "scenes/../../outside.json"]}})",
+       manifest + ":/scenes/Home/1: 'scenes/../../outside.json' leaves the data folder; name a "
+                  "file inside it"},
+      {R"({"start": "Home", "scenes": {"Home": "scenes/home.json"}, "templates": ["/etc/passwd"]})",
+       manifest + ":/templates/0: '/etc/passwd' leaves the data folder; name a file inside it"},
+      {R"({"start": "Home", "scenes": {"Home": "scenes/home.json"},
+           "assets": ["assets.json", "../../../../etc/passwd"]})",
+       manifest +
+           ":/assets/1: '../../../../etc/passwd' leaves the data folder; name a file inside it"},
+      {R"({"start": "Home", "scenes": {"Home": "scenes/../scenes/home.json"}})", ""},
+  };
+  for (const auto& [text, expected] : cases) {
+    write("game.json", text);
+    EXPECT_EQ(freshLoadError(), expected) << text;
+  }
+}
+
 // A scene may be made of several files whose objects refer to each other by name.
 TEST_F(DataLoaderTest, SceneOfSeveralFilesSharesItsNames) {
   write("game.json", R"({"start": "Home", "scenes": {"Home": ["scenes/a.json", "scenes/b.json"]},
@@ -233,8 +264,9 @@ TEST_F(DataLoaderTest, SceneOfSeveralFilesSharesItsNames) {
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->getComponent<Thing>()->other.get(), b->getComponent<Thing>());
   write("game.json", R"({"start": "Home", "scenes": {"Home": []}})");
-  EXPECT_EQ(loadError(), (folder / "game.json").string() +
-                             ":/scenes/Home: expected a scene file or a list of scene files, got []");
+  EXPECT_EQ(loadError(),
+            (folder / "game.json").string() +
+                ":/scenes/Home: expected a scene file or a list of scene files, got []");
 }
 
 TEST_F(DataLoaderTest, MissingFolderIsAClearError) {

@@ -43,33 +43,36 @@ TEST_P(RoadDataLoading, NamesTheFileAndThePointer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoadDataLoading,
-    ::testing::Values(BrokenData{"no_item_patterns",
-                                 [](Json& g) { g["patternItem"] = Json::array(); }, "/patternItem",
-                                 "at least one"},
-                      BrokenData{"default_pattern_out_of_range",
-                                 [](Json& g) { g["defaulPattern"] = 99; }, "/defaulPattern",
-                                 "is 99"},
-                      BrokenData{"item_line_too_long",
-                                 [](Json& g) {
-                                   g["patternItem"][3]["itemType_Right"] =
-                                       Json(std::vector<std::vector<int>>(32, {0, 0}));
-                                 },
-                                 "/patternItem/3/itemType_Right", "32 entries"},
-                      BrokenData{"building_rows_of_unequal_length",
-                                 [](Json& g) {
-                                   g["defaultPosBuilding_Left"] = {{-3, 0, 12}, {-3, 0, 8}};
-                                 },
-                                 "/defaultPosBuilding_Right", "has 8 slots"},
-                      BrokenData{"building_template_without_building",
-                                 [](Json& g) {
-                                   g["building_Pref"].push_back({{"template", "Floor"}});
-                                 },
-                                 "/building_Pref/4", "'Floor' has no Building"},
-                      BrokenData{"item_template_without_item",
-                                 [](Json& g) {
-                                   g["item_Pref"][2] = {{"template", "CollectEffect"}};
-                                 },
-                                 "/item_Pref/2", "has no Item"}),
+    ::testing::Values(
+        BrokenData{"no_item_patterns", [](Json& g) { g["patternItem"] = Json::array(); },
+                   "/patternItem", "at least one"},
+        BrokenData{"default_pattern_out_of_range", [](Json& g) { g["defaulPattern"] = 99; },
+                   "/defaulPattern", "is 99"},
+        BrokenData{"item_line_too_long",
+                   [](Json& g) {
+                     g["patternItem"][3]["itemType_Right"] =
+                         Json(std::vector<std::vector<int>>(32, {0, 0}));
+                   },
+                   "/patternItem/3/itemType_Right", "32 entries"},
+        BrokenData{"building_rows_of_unequal_length",
+                   [](Json& g) {
+                     g["defaultPosBuilding_Left"] = {{-3, 0, 12}, {-3, 0, 8}};
+                   },
+                   "/defaultPosBuilding_Right", "has 8 slots"},
+        BrokenData{"building_template_without_building",
+                   [](Json& g) {
+                     g["building_Pref"].push_back({{"template", "Floor"}});
+                   },
+                   "/building_Pref/4", "'Floor' has no Building"},
+        BrokenData{"item_template_without_item",
+                   [](Json& g) {
+                     g["item_Pref"][2] = {{"template", "CollectEffect"}};
+                   },
+                   "/item_Pref/2", "has no Item"},
+        BrokenData{"no_item_templates", [](Json& g) { g["item_Pref"] = Json::array(); },
+                   "/item_Pref", "at least one item template"},
+        BrokenData{"no_building_templates", [](Json& g) { g["building_Pref"] = Json::array(); },
+                   "/building_Pref", "at least one building template"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The shipped data with the world's scene file (or a changed copy of it) as the only scene, so
 // that the world is loaded on its own.
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -25,18 +26,28 @@ inline plat::Json shippedWorldScene() {
   return readJson(dataFolder() + "world/world_scene.json");
 }
 
+// How a manifest in `folder` names `path`: a file of the folder as it is, a shipped file through
+// the link "shipped" (a manifest names only files inside its data folder).
+inline std::string nameInside(const testing_support::TestFolder& folder, const std::string& path) {
+  const std::filesystem::path own = std::filesystem::path(path).lexically_relative(folder.path());
+  if (!own.empty() && *own.begin() != "..") return own.string();
+  if (!std::filesystem::exists(folder / "shipped"))
+    std::filesystem::create_directory_symlink(dataFolder(), folder / "shipped");
+  return "shipped/" + std::filesystem::path(path).lexically_relative(dataFolder()).string();
+}
+
 // Loads the shipped templates and assets with `sceneFile` as the scene "World" and makes it the
 // live scene. Throws plat::DataError.
 inline void loadWorld(plat::Engine& engine, const testing_support::TestFolder& folder,
                       const std::string& sceneFile) {
   const plat::Json shipped = readJson(dataFolder() + "game.json");
   plat::Json manifest = {{"start", "World"},
-                         {"scenes", {{"World", sceneFile}}},
+                         {"scenes", {{"World", nameInside(folder, sceneFile)}}},
                          {"templates", plat::Json::array()},
                          {"assets", plat::Json::array()}};
   for (const char* list : {"templates", "assets"})
     for (const auto& file : shipped[list])
-      manifest[list].push_back(dataFolder() + file.get<std::string>());
+      manifest[list].push_back(nameInside(folder, dataFolder() + file.get<std::string>()));
   std::ofstream(folder / "game.json") << manifest.dump();
   plat::DataRegistry registry;
   plat::registerPlatformTypes(registry);

@@ -1,5 +1,6 @@
 #include "platform/data/data_loader.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -9,14 +10,26 @@ namespace plat {
 
 namespace {
 
+// A file the manifest names, relative to the data folder and never outside it.
+struct DataFilePath {
+  std::string relative;
+
+  void readFrom(FieldReader& reader, const Json& j, const std::string& ptr) {
+    reader.read(j, ptr, relative);
+    const std::filesystem::path path = std::filesystem::path(relative).lexically_normal();
+    if (path.has_root_path() || (!path.empty() && *path.begin() == ".."))
+      reader.fail(ptr, "'" + relative + "' leaves the data folder; name a file inside it");
+  }
+};
+
 // The files of one platform scene: one file, or a list of files whose objects make one scene
 // (and may refer to each other by name).
 struct SceneFiles {
-  std::vector<std::string> files;
+  std::vector<DataFilePath> files;
 
   void readFrom(FieldReader& reader, const Json& j, const std::string& ptr) {
     files.clear();
-    if (j.is_string()) return files.push_back(j.get<std::string>());
+    if (j.is_string()) return files.emplace_back().readFrom(reader, j, ptr);
     if (!j.is_array() || j.empty())
       reader.fail(ptr, "expected a scene file or a list of scene files, got " + describeJson(j));
     reader.read(j, ptr, files);
@@ -26,8 +39,8 @@ struct SceneFiles {
 struct Manifest {
   std::string start;
   std::map<std::string, SceneFiles> scenes;
-  std::vector<std::string> templates;
-  std::vector<std::string> assets;
+  std::vector<DataFilePath> templates;
+  std::vector<DataFilePath> assets;
 
   template <class V>
   void fields(V& v) {
@@ -54,6 +67,14 @@ struct ObjectHeader {
     v("position", position);
     v("rotation", rotation);
     v("scale", scale);
+  }
+
+  // A scale of 0 flattens the object and everything under it to nothing: colliders that nothing
+  // touches, meshes that never show. A negative scale mirrors and is allowed.
+  template <class Check>
+  void validate(Check& check) const {
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0)
+      check.fail("scale", "every scale must be a number other than 0");
   }
 };
 
@@ -119,13 +140,18 @@ class Loader {
     if (!manifest.scenes.count(manifest.start))
       reader.fail("/start", "no scene is named '" + manifest.start + "'");
 
-    for (const auto& file : manifest.assets) loadAssets(open(file));
+    for (const auto& file : manifest.assets)
+      loadAssets(open(file.relative));
     std::vector<ParsedFile*> templateFiles;
-    for (const auto& file : manifest.templates) templateFiles.push_back(&declareTemplates(open(file)));
+    for (const auto& file : manifest.templates)
+      templateFiles.push_back(&declareTemplates(open(file.relative)));
     std::map<std::string, std::vector<const Object*>> sceneRoots;
-    for (const auto& [name, scene] : manifest.scenes) sceneRoots[name] = buildScene(scene);
-    for (auto& f : files_) readComponents(*f);
-    for (auto& [name, roots] : sceneRoots) engine_.addPlatformScene(name, std::move(roots));
+    for (const auto& [name, scene] : manifest.scenes)
+      sceneRoots[name] = buildScene(scene);
+    for (auto& f : files_)
+      readComponents(*f);
+    for (auto& [name, roots] : sceneRoots)
+      engine_.addPlatformScene(name, std::move(roots));
     return GameData{manifest.start};
   }
 
@@ -163,9 +189,10 @@ class Loader {
     for (auto entry = file.json.begin(); entry != file.json.end(); ++entry) {
       const std::string pointer = jsonPointerChild("", entry.key());
       if (templates_.count(entry.key()))
-        throw DataError(file.name, pointer, "a template named '" + entry.key() + "' exists already");
-      auto& scope = *file.scopes.emplace_back(
-          std::make_unique<NameScope>(templates_, engine_.assets()));
+        throw DataError(file.name, pointer,
+                        "a template named '" + entry.key() + "' exists already");
+      auto& scope =
+          *file.scopes.emplace_back(std::make_unique<NameScope>(templates_, engine_.assets()));
       templates_[entry.key()] = &build(file, scope, entry.value(), pointer, nullptr, entry.key());
     }
     return file;
@@ -175,7 +202,7 @@ class Loader {
     auto scope = std::make_unique<NameScope>(templates_, engine_.assets());
     std::vector<const Object*> roots;
     for (const auto& name : scene.files) {
-      ParsedFile& file = open(name);
+      ParsedFile& file = open(name.relative);
       FieldReader reader(file.name, *scope);
       if (!file.json.is_object() || !file.json.contains("objects") ||
           !file.json["objects"].is_array())
@@ -249,25 +276,78 @@ class Loader {
   std::vector<std::unique_ptr<NameScope>> sceneScopes_;
 };
 
+// The JSON pointer of the value being parsed, followed through the parser's events.
+class JsonPlace {
+ public:
+  void follow(Json::parse_event_t event, const Json& parsed) {
+    using Event = Json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start:
+        steps_.push_back({event == Event::array_start, 0, ""});
+        break;
+      case Event::key:
+        steps_.back().key = parsed.get<std::string>();
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        steps_.pop_back();
+        finishedValue();
+        break;
+      case Event::value:
+        finishedValue();
+        break;
+    }
+  }
+
+  std::string pointer() const {
+    std::string out;
+    for (const Step& step : steps_)
+      out = step.inArray ? out + "/" + std::to_string(step.index) : jsonPointerChild(out, step.key);
+    return out;
+  }
+
+ private:
+  struct Step {
+    bool inArray;
+    size_t index;     // in an array: the element being parsed
+    std::string key;  // in an object: the key of the value being parsed
+  };
+
+  void finishedValue() {
+    if (!steps_.empty() && steps_.back().inArray) ++steps_.back().index;
+  }
+
+  std::vector<Step> steps_;
+};
+
 }  // namespace
 
 Json parseJson(const std::string& text, const std::string& file) {
+  JsonPlace place;
   // `depth` counts the arrays and objects around the one that starts.
-  const auto limitDepth = [&file](int depth, Json::parse_event_t event, Json&) {
+  const auto follow = [&file, &place](int depth, Json::parse_event_t event, Json& parsed) {
     const bool starts =
         event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
     if (starts && depth >= kMaxJsonDepth)
       throw DataError(
           file, "",
           "more than " + std::to_string(kMaxJsonDepth) + " arrays and objects inside each other");
+    place.follow(event, parsed);
     return true;
   };
   try {
-    return Json::parse(text, limitDepth);
+    return Json::parse(text, follow);
   } catch (const Json::parse_error& e) {
     std::string message = e.what();
-    if (auto at = message.find("parse error"); at != std::string::npos) message = message.substr(at);
+    if (auto at = message.find("parse error"); at != std::string::npos)
+      message = message.substr(at);
     throw DataError(file, "", "not valid JSON: " + message);
+  } catch (const Json::exception& e) {
+    // A value the parser cannot hold (a number beyond a double, 1e400): the place is known.
+    std::string message = e.what();
+    if (auto at = message.find("] "); at != std::string::npos) message = message.substr(at + 2);
+    throw DataError(file, place.pointer(), "unusable value: " + message);
   }
 }
 

@@ -16,6 +16,12 @@ class BoxCollider : public Collider {
     v("isTrigger", isTrigger);
   }
 
+  // A box with no extent on some axis is never touched: a floor of size 0 lets the runner fall.
+  template <class Check>
+  void validate(Check& check) const {
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) check.fail("size", "every size must be above 0");
+  }
+
  protected:
   Vec3 localHalfExtents() const override;
 };

@@ -111,7 +111,9 @@ struct Mesh {
         check.fail(at + "distant", "a part is drawn near (detail) or far (distant), not both");
       if (p.distant && !(detailDistance > 0))
         check.fail(at + "distant", "a distant part needs the mesh's detailDistance");
-      if (p.copies < 1 || p.rows < 1 || p.copies * p.rows > kMaxCopies)
+      // Each bound first, so that the product cannot overflow.
+      if (p.copies < 1 || p.rows < 1 || p.copies > kMaxCopies || p.rows > kMaxCopies ||
+          p.copies * p.rows > kMaxCopies)
         check.fail(at + "copies", "copies and rows must be at least 1, together at most " +
                                       std::to_string(kMaxCopies) + " copies");
     }
