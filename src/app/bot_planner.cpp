@@ -200,6 +200,7 @@ class Planner {
 
   // The moves tried against an obstacle that hits: when to press what.
   std::vector<std::pair<int, DirectionInput>> fixesFor(int item) const {
+    if (road_.items[item].solid) return {};
     const Span span = spans_[item];
     if (road_.items[item].type == TypeItem::Obstacle_Roll)
       return {{span.first - kRollLead, DirectionInput::Down},

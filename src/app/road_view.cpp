@@ -54,6 +54,17 @@ std::optional<RoadItem> itemAhead(const tr::Item& item, float fromZ, float toZ) 
   return RoadItem{item.typeItem, box, velocity};
 }
 
+// The solid colliders below an item (a parked vehicle's body), as obstacles nothing gets past.
+void addSolidBodies(const tr::Item& item, float fromZ, float toZ, std::vector<RoadItem>& items) {
+  for (const plat::Object* child : item.object().children())
+    for (const auto* box : child->getComponentsInChildren<plat::BoxCollider>()) {
+      if (box->isTrigger) continue;
+      const plat::Bounds bounds = box->worldBounds();
+      if (bounds.max.z >= fromZ && bounds.min.z <= toZ)
+        items.push_back(RoadItem{item.typeItem, bounds, 0, true});
+    }
+}
+
 }  // namespace
 
 std::optional<RoadView> readRoad(float reach) {
@@ -67,7 +78,13 @@ std::optional<RoadView> readRoad(float reach) {
   for (const auto& tile : world->queneFloor)
     for (const auto& handle : tile->getItem)
       if (const tr::Item* item = handle.get())
-        if (auto seen = itemAhead(*item, z - kBehind, z + reach)) view.items.push_back(*seen);
+        if (auto seen = itemAhead(*item, z - kBehind, z + reach)) {
+          view.items.push_back(*seen);
+          addSolidBodies(*item, z - kBehind, z + reach, view.items);
+        } else if (item->itemActive) {
+          // A vehicle's body reaches on along the road after its front has been passed.
+          addSolidBodies(*item, z - kBehind, z + reach, view.items);
+        }
   return view;
 }
 

@@ -15,6 +15,7 @@ struct RoadItem {
   tr::TypeItem type = tr::TypeItem::Null;
   plat::Bounds box;     // where its collider is now, in world units
   float velocityZ = 0;  // along the road; a moving obstacle runs toward the runner (negative)
+  bool solid = false;   // a solid body (a parked vehicle): neither a jump nor a roll gets past it
 };
 
 struct RunnerState {
@@ -35,7 +36,8 @@ struct RunnerState {
 
 struct RoadView {
   RunnerState runner;
-  std::vector<RoadItem> items;  // placed items whose boxes reach into [z - 2, z + reach]
+  // Placed items whose boxes reach into [z - 2, z + reach], and the solid bodies they carry.
+  std::vector<RoadItem> items;
 };
 
 // The road as the run stands now; none unless a runner is running (alive, playing, not paused,

@@ -111,7 +111,10 @@ TEST_F(ShippedRoad, ALongRunAtTopSpeedAlwaysHasGroundUnderTheRunner) {
 
   const float topSpeed = 20;
   for (int frame = 0; frame < 10000; ++frame) {
-    body.move(Vec3(0, -0.5f, topSpeed * kDt));
+    // From above whatever stands on the road (a parked bus's roof is ground too) straight down.
+    const Vec3 at = runner.position();
+    runner.setPosition(Vec3(0, 3, at.z + topSpeed * kDt));
+    body.move(Vec3(0, -5, 0));
     engine.step(kDt);
     const float z = runner.position().z;
     bool onTile = z <= 16;  // the start platform
