@@ -73,11 +73,10 @@ void BM_DrawGameFrame(benchmark::State& state) {
   plat::Window window;
   if (auto error = openWindow(window, game.engine().input()))
     return state.SkipWithError(error->c_str());
-  plat::gl::Renderer renderer(
-      {window.desktopGl(),
-       std::filesystem::path(TR_ASSETS_DIR) / "fonts/DejaVuSansMono-Bold.ttf",
-       TR_BAKED_FONTS_DIR,
-       {TR_DATA_DIR, TR_ASSETS_DIR}});
+  plat::gl::Renderer renderer({window.desktopGl(),
+                               plat::gl::shippedFontFiles(TR_ASSETS_DIR),
+                               TR_BAKED_FONTS_DIR,
+                               {TR_DATA_DIR, TR_ASSETS_DIR}});
   std::string error;
   if (!renderer.init(error)) return state.SkipWithError(error.c_str());
   game.engine().screen() = {window.framebufferWidth(), window.framebufferHeight()};

@@ -55,11 +55,10 @@ int main() {
     plat::Window window;
     std::string error;
     if (!window.open({}, engine.input(), error)) return fail(error);
-    plat::gl::Renderer renderer(
-        {window.desktopGl(),
-         std::filesystem::path(TR_ASSETS_DIR) / "fonts/DejaVuSansMono-Bold.ttf",
-         TR_BAKED_FONTS_DIR,
-         {TR_DATA_DIR, TR_ASSETS_DIR}});
+    plat::gl::Renderer renderer({window.desktopGl(),
+                                 plat::gl::shippedFontFiles(TR_ASSETS_DIR),
+                                 TR_BAKED_FONTS_DIR,
+                                 {TR_DATA_DIR, TR_ASSETS_DIR}});
     if (!renderer.init(error)) return fail(error);
     engine.loadSceneNow(game.startScene);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named sets that are not installed yet:
 #
-#   tools/install-deps.sh build [test] [web] [window] [fuzz] [browser] [bench] [sounds]
+#   tools/install-deps.sh build [test] [web] [window] [fuzz] [browser] [bench] [sounds] [fonts]
 #   tools/install-deps.sh --check test      only tells, by its exit code, whether all are there
 #
 #   build   compiler, CMake, Ninja and the header-only libraries
@@ -13,6 +13,7 @@
 #           it, to install that test's playwright-core)
 #   bench   valgrind, whose callgrind counts the instructions of a game frame (./bench.sh)
 #   sounds  sox and its Ogg Vorbis writer, only to remake assets/sounds (tools/make-sounds.sh)
+#   fonts   the DejaVu fonts and fontTools, only to cut assets/fonts anew (tools/cut-fonts.sh)
 #
 # Runs apt-get only when something is missing: as root, through sudo when that exists, and
 # otherwise names the packages to install and fails.
@@ -32,6 +33,7 @@ packages_of() {
       ;;
     bench) echo "valgrind" ;;
     sounds) echo "sox libsox-fmt-all" ;;
+    fonts) echo "fonts-dejavu-core python3-fonttools" ;;
     *) return 1 ;;
   esac
 }
@@ -46,7 +48,7 @@ if [[ "${1-}" == "--check" ]]; then
   shift
 fi
 if [[ $# -eq 0 ]]; then
-  echo "usage: $0 [--check] build|test|web|window|fuzz|browser|bench|sounds..." >&2
+  echo "usage: $0 [--check] build|test|web|window|fuzz|browser|bench|sounds|fonts..." >&2
   exit 2
 fi
 

@@ -31,7 +31,6 @@ namespace app {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
-const char* const kFontFile = "fonts/DejaVuSansMono-Bold.ttf";
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "tilerunner: %s\n", message.c_str());
@@ -123,7 +122,7 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
   window.onMuteToggle = [this] { engine.audio().setMuted(!engine.audio().muted()); };
   window.onPauseRequest = [this] { ticks->requestPause(); };
   renderer.emplace(plat::gl::RendererSetup{window.desktopGl(),
-                                           std::filesystem::path(TR_ASSETS_DIR) / kFontFile,
+                                           plat::gl::shippedFontFiles(TR_ASSETS_DIR),
                                            TR_BAKED_FONTS_DIR,
                                            {dataFolder, TR_ASSETS_DIR}});
   if (!renderer->init(error)) return fail(error);

@@ -1,6 +1,7 @@
 #pragma once
 // One number the shop shows: a screen-space text element whose text, pixel offset, font size and
 // enabled switch the shop sets on every drawing pass, laid out in the same units as the buttons.
+// `fontSize` counts tenths of the reference screen's size steps: 7 is 70 reference pixels.
 // The text, colour, style and anchor are kept as configured; the shop does not read them.
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "platform/core/handle.h"
 #include "platform/core/math.h"
 #include "platform/data/enum_names.h"
+#include "platform/ui/screen_layout.h"
 #include "platform/ui/screen_text.h"
 
 namespace tr {
@@ -35,6 +37,7 @@ struct Label {
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;
   plat::Rect rect;  // x, y: the centre; width, height: the size
+  plat::Anchor anchor;
 
   template <class V>
   void fields(V& v) {
@@ -45,6 +48,7 @@ struct Label {
     v("fontStyle", fontStyle);
     v("alignment", alignment);
     v("rect", rect);
+    v("anchor", anchor);
   }
 };
 

@@ -5,7 +5,6 @@
 
 #include "frontend/chosen_character.h"
 #include "frontend/scenes_manager.h"
-#include "hud/gui_calculate.h"
 #include "platform/core/engine.h"
 #include "platform/ui/immediate_gui.h"
 #include "run/game_data.h"
@@ -14,9 +13,17 @@ namespace tr {
 
 namespace {
 
-plat::Rect ToScreen(const plat::Rect& layout) {
-  return GUI_Calculate::RectWithScrren_WidthAndHeight_Sizeheight({layout.x, layout.y},
-                                                                 {layout.width, layout.height});
+// The shop keeps one scale on any screen: the elements hold on to the edges and corners their
+// anchors name, so that nothing is stretched or pushed off a narrow screen.
+plat::ScreenLayout Layout() {
+  const auto& screen = plat::engine().screen();
+  return plat::ScreenLayout({2048, 1024}, screen.width, screen.height);
+}
+
+plat::Rect ToScreen(const plat::Rect& layout, const plat::Anchor& anchor) {
+  const plat::Rect corner{layout.x - layout.width / 2, layout.y - layout.height / 2, layout.width,
+                          layout.height};
+  return Layout().place(corner, anchor);
 }
 
 }  // namespace
@@ -198,20 +205,20 @@ void ShopCharacter::Back() {
 
 bool ShopCharacter::DrawButton(const Button& button, const plat::GuiStyle& style,
                                const char* id) const {
-  return plat::gui::button(ToScreen(button.rect), "", style, id);
+  return plat::gui::button(ToScreen(button.rect, button.anchor), "", style, id);
 }
 
 void ShopCharacter::DrawIcon(const Button& icon) const {
-  plat::gui::drawTexture(ToScreen(icon.rect), icon.normal);
+  plat::gui::drawTexture(ToScreen(icon.rect, icon.anchor), icon.normal);
 }
 
 void ShopCharacter::ShowLabel(Label& label, const std::string& text) {
   plat::ScreenText* element = label.guiText.get();
   if (!element) return;
   element->text = text;
-  const plat::Rect placed = ToScreen(label.rect);
+  const plat::Rect placed = ToScreen(label.rect, label.anchor);
   element->pixelOffset = plat::Vec2(placed.x, placed.y);
-  element->fontSize = GUI_Calculate::FontSize(label.fontSize);
+  element->fontSize = Layout().fontSize(10.0f * static_cast<float>(label.fontSize));
 }
 
 void ShopCharacter::ClickSound() const {

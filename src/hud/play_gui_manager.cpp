@@ -193,7 +193,7 @@ void PlayGuiManager::ShowSaveMe() {
   const int price = SaveMePrice();
   const bool coinOption = price < GameData::LoadCoin();
   showOption(saveMeUsingGold, coinOption);
-  if (coinOption && goldTextOfSaveMe) goldTextOfSaveMe->text = std::to_string(price) + " Coin";
+  if (coinOption && goldTextOfSaveMe) goldTextOfSaveMe->text = std::to_string(price) + " Coins";
   showOption(saveMeUsingWatchVideo, RewardedMediator::IsReady());
   if (!coinOption && !RewardedMediator::IsReady()) {
     ShowResult();

@@ -53,6 +53,7 @@ class ShopScene : public FrontScene {
     shop->guiLabelCoinCurrent.guiText = coinText;
     shop->guiLabelCoinCurrent.fontSize = 3;
     shop->guiLabelCoinCurrent.rect = {300, 80, 200, 60};
+    shop->guiLabelCoinCurrent.anchor.at = {0, 0};  // held at the top-left corner
     shop->guiLabelPrice.guiText = priceText;
     shop->guiLabelPrice.fontSize = 4;
     shop->guiLabelPrice.rect = {1100, 200, 160, 60};

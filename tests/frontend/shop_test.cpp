@@ -352,8 +352,13 @@ TEST(Shop, TheNumbersArePlacedAndSizedForTheScreen) {
     int priceFont;
   };
   const Case cases[] = {
+      // The reference screen: placed as laid out.
       {2048, 1024, {200, 50}, 30, {1020, 170}, 40},
-      {1024, 768, {100, 37.5f}, 15, {510, 127.5f}, 20},
+      // One scale (the width's, 0.5) for both axes: the coin keeps its distance to the top-left
+      // corner, the price its distance to the centre.
+      {1024, 768, {100, 25}, 15, {510, 213}, 20},
+      // Upright: the reference screen turns to 1024 x 2048, the scale is 0.5 again.
+      {512, 1024, {100, 25}, 15, {254, 341}, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);

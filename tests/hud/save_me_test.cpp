@@ -19,8 +19,8 @@ TEST(SaveMe, CoinOptionNeedsMoreStoredCoinsThanThePrice) {
     const char* price;
   };
   const Case cases[] = {
-      {400, 0, false, ""},        {401, 0, true, "400 Coin"},   {600, 1, false, ""},
-      {601, 1, true, "600 Coin"}, {1001, 3, true, "1000 Coin"},
+      {400, 0, false, ""},         {401, 0, true, "400 Coins"},   {600, 1, false, ""},
+      {601, 1, true, "600 Coins"}, {1001, 3, true, "1000 Coins"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -69,7 +69,7 @@ TEST(SaveMe, FourRevivalsThenStraightToTheResult) {
   for (int price : {400, 600, 800, 1000}) {
     scene.play->DieEvent();
     ASSERT_TRUE(Shown(scene.play->savemeGroup));
-    EXPECT_EQ(scene.play->goldTextOfSaveMe->text, std::to_string(price) + " Coin");
+    EXPECT_EQ(scene.play->goldTextOfSaveMe->text, std::to_string(price) + " Coins");
     scene.Click("SaveMeCoinButton");
     stored -= price;
     EXPECT_EQ(tr::GameData::LoadCoin(), stored);
@@ -150,7 +150,7 @@ TEST(SaveMe, VideoRevivalWaitsForTheVideoAndCountsAsARevival) {
   EXPECT_EQ(tr::GameData::LoadCoin(), 1000);
   // The next death asks the higher price.
   scene.play->DieEvent();
-  EXPECT_EQ(scene.play->goldTextOfSaveMe->text, "600 Coin");
+  EXPECT_EQ(scene.play->goldTextOfSaveMe->text, "600 Coins");
 }
 
 TEST(SaveMe, VideoClosedEarlyLeavesThePanelAndTheCountdownGoesOn) {

@@ -18,7 +18,7 @@ namespace {
 using plat::BakedFont;
 namespace fs = std::filesystem;
 
-const fs::path kFontFile = fs::path(TR_SOURCE_DIR) / "assets/fonts/DejaVuSansMono-Bold.ttf";
+const fs::path kFontFile = fs::path(TR_SOURCE_DIR) / "assets/fonts/DejaVuSans-Bold.ttf";
 
 bool sameFont(const BakedFont& a, const BakedFont& b) {
   return a.sourceHash == b.sourceHash && a.ascent == b.ascent && a.lineHeight == b.lineHeight &&

@@ -15,6 +15,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_anchor.h"
 #include "platform/ui/panel_group.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/screen_texture.h"
@@ -41,6 +42,7 @@ void registerPlatformTypes(DataRegistry& registry) {
   registry.addComponent<AudioSource>("AudioSource");
   registry.addComponent<PanelGroup>("PanelGroup");
   registry.addComponent<TextLabel>("TextLabel");
+  registry.addComponent<LayoutAnchor>("LayoutAnchor");
   registry.addComponent<Slider>("Slider");
   registry.addComponent<Button>("Button");
   registry.addComponent<Image>("Image");

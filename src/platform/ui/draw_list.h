@@ -10,11 +10,17 @@
 
 namespace plat {
 
+// The interface's two typefaces: a bold display face for titles, buttons and counters, and a
+// plain face for running text.
+enum class FontFace { Body, Display };
+// Where a text sits in its command's rectangle: from its top-left corner, or centred on it.
+enum class TextAlign { Left, Center };
+
 struct DrawCommand {
   enum class Kind {
     Texture,  // `texture` stretched over `rect`, tinted by `color`
     Box,      // a panel: `texture` when set, else the default box look; `text` centred on it
-    Text,     // `text` from the top-left corner of `rect`
+    Text,     // `text` in `rect` as `align` says
   } kind = Kind::Box;
   Rect rect;
   Rect clip;  // nothing outside it is drawn
@@ -22,6 +28,9 @@ struct DrawCommand {
   Color color{1, 1, 1, 1};
   std::string text;
   int fontSize = 0;
+  FontFace face = FontFace::Body;
+  TextAlign align = TextAlign::Left;
+  bool button = false;  // a box that takes presses
 };
 
 using DrawList = std::vector<DrawCommand>;

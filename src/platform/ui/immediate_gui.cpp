@@ -78,6 +78,7 @@ bool ImmediateGui::button(const Rect& rect, std::string_view text, const GuiStyl
   const bool held = mine && over && !pointer_.up;
   add(DrawCommand::Kind::Box, screenRect, held ? style.activeBackground : style.normalBackground,
       text, &style);
+  draws_.back().button = true;
   buttonIds_.emplace_back(id);
   return clicked;
 }

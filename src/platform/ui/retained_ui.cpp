@@ -1,12 +1,14 @@
 #include "platform/ui/retained_ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "platform/core/component_type.h"
 #include "platform/core/scene.h"
 #include "platform/support/log.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_anchor.h"
 #include "platform/ui/panel_group.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/screen_texture.h"
@@ -18,10 +20,11 @@ namespace plat {
 
 namespace {
 
-// What the groups above an element (its own object included) make of it.
+// What the groups and the anchor above an element (its own object included) make of it.
 struct GroupState {
   float alpha = 1;
   bool catchesPointer = true;
+  const Anchor* anchor = nullptr;  // none: stretched to the screen
 };
 
 // The interface elements of one object (the first of each kind that is not destroyed), found in
@@ -29,6 +32,7 @@ struct GroupState {
 // never had any: the scene holds far more road, item and building objects than interface ones.
 struct Elements {
   PanelGroup* group = nullptr;
+  LayoutAnchor* anchor = nullptr;
   Image* image = nullptr;
   Button* button = nullptr;
   Slider* slider = nullptr;
@@ -44,6 +48,7 @@ void keepFirst(T*& slot, Component& c, const ComponentType& type) {
 
 Elements elementsOf(const Object& object) {
   static const ComponentType& kGroup = componentType<PanelGroup>();
+  static const ComponentType& kAnchor = componentType<LayoutAnchor>();
   static const ComponentType& kImage = componentType<Image>();
   static const ComponentType& kButton = componentType<Button>();
   static const ComponentType& kSlider = componentType<Slider>();
@@ -56,6 +61,7 @@ Elements elementsOf(const Object& object) {
     if (!component->isAlive()) continue;
     Component& c = *component;
     keepFirst(e.group, c, kGroup);
+    keepFirst(e.anchor, c, kAnchor);
     keepFirst(e.image, c, kImage);
     keepFirst(e.button, c, kButton);
     keepFirst(e.slider, c, kSlider);
@@ -74,6 +80,7 @@ void visitTree(const Object& object, GroupState state, F& visit) {
     state.alpha *= elements.group->alpha;
     state.catchesPointer = state.catchesPointer && elements.group->blocksRaycasts;
   }
+  if (elements.anchor && elements.anchor->enabled()) state.anchor = &elements.anchor->anchor;
   visit(object, elements, state);
   for (const Object* child : object.children())
     visitTree(*child, state, visit);
@@ -103,6 +110,12 @@ Color clampColor(Color c) {
 // Screen-space elements treat a 0.5 grey at alpha 0.5 as the picture unchanged.
 Color screenElementTint(Color c) {
   return clampColor({c.r * 2, c.g * 2, c.b * 2, c.a * 2});
+}
+
+// Where a canvas rectangle lies on a `width` x `height` screen under the element's anchor.
+Rect placeOnScreen(const Rect& canvas, const GroupState& state, int width, int height) {
+  if (!state.anchor) return canvasToScreen(canvas, width, height);
+  return ScreenLayout({kCanvasWidth, kCanvasHeight}, width, height).place(canvas, *state.anchor);
 }
 
 }  // namespace
@@ -138,7 +151,7 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
       rect = &b->rect;
     else if (const Image* i = live(e.image))
       rect = &i->rect;
-    if (rect && canvasToScreen(*rect, screenWidth, screenHeight).contains(pointer.position))
+    if (rect && placeOnScreen(*rect, state, screenWidth, screenHeight).contains(pointer.position))
       hit = e.button;
   });
   if (pointer.down) pressed_ = hit && hit->takesInput() ? hit : nullptr;
@@ -153,28 +166,38 @@ void RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight, Dra
   screenDraws_.clear();
   const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
   auto add = [&](DrawList& to, DrawCommand::Kind kind, const Rect& rect, const Texture* texture,
-                 Color color, std::string_view text = {}, int fontSize = 0) {
-    if (color.a <= 0) return;
+                 Color color, std::string_view text = {}, int fontSize = 0) -> DrawCommand* {
+    if (color.a <= 0) return nullptr;
     to.push_back({kind, rect, screen, texture, clampColor(color), std::string(text), fontSize});
+    return &to.back();
   };
   // One pass: the screen-space elements are gathered apart and drawn over the others.
   visitInDrawingOrder(scene, [&](const Object&, const Elements& e, const GroupState& state) {
-    auto place = [&](const Rect& r) { return canvasToScreen(r, screenWidth, screenHeight); };
+    auto place = [&](const Rect& r) { return placeOnScreen(r, state, screenWidth, screenHeight); };
     if (const Image* image = live(e.image))
       add(out, image->texture ? DrawCommand::Kind::Texture : DrawCommand::Kind::Box,
           place(image->rect), image->texture, faded(image->color, state.alpha));
     if (const Button* button = live(e.button))
-      add(out, DrawCommand::Kind::Box, place(button->rect), button->texture,
-          faded(button->color, state.alpha));
+      if (DrawCommand* c = add(out, DrawCommand::Kind::Box, place(button->rect), button->texture,
+                               faded(button->color, state.alpha)))
+        c->button = true;
     if (const Slider* slider = live(e.slider)) {
       Rect bar = place(slider->rect);
       add(out, DrawCommand::Kind::Box, bar, nullptr, faded(slider->backgroundColor, state.alpha));
       bar.width *= slider->normalizedValue();
       add(out, DrawCommand::Kind::Box, bar, nullptr, faded(slider->fillColor, state.alpha));
     }
-    if (const TextLabel* label = live(e.label))
-      add(out, DrawCommand::Kind::Text, place(label->rect), nullptr,
-          faded(label->color, state.alpha), label->text, label->fontSize);
+    if (const TextLabel* label = live(e.label)) {
+      const Rect r = place(label->rect);
+      // The font size scales with the rectangle's height, as the rectangle does with the screen.
+      const float k = label->rect.height > 0 ? r.height / label->rect.height : 1;
+      const int size = std::max(1, static_cast<int>(std::lround(label->fontSize * k)));
+      if (DrawCommand* c = add(out, DrawCommand::Kind::Text, r, nullptr,
+                               faded(label->color, state.alpha), label->text, size)) {
+        c->face = label->font;
+        c->align = label->alignment;
+      }
+    }
     if (const ScreenTexture* t = live(e.screenTexture); t && t->texture)
       add(screenDraws_, DrawCommand::Kind::Texture, t->pixelInset, t->texture,
           screenElementTint(t->color));

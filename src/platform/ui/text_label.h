@@ -1,10 +1,13 @@
 #pragma once
 // A retained text label.
 
+#include <array>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/data/enum_names.h"
+#include "platform/ui/draw_list.h"
 
 namespace plat {
 
@@ -15,6 +18,8 @@ class TextLabel : public Component {
   Color color{1, 1, 1, 1};
   int fontSize = 24;
   Rect rect;  // reference canvas units
+  FontFace font = FontFace::Body;
+  TextAlign alignment = TextAlign::Left;
 
   template <class V>
   void fields(V& v) {
@@ -22,7 +27,19 @@ class TextLabel : public Component {
     v("color", color);
     v("fontSize", fontSize);
     v("rect", rect);
+    v("font", font);
+    v("alignment", alignment);
   }
 };
 
 }  // namespace plat
+
+template <>
+struct plat::EnumNames<plat::FontFace> {
+  static constexpr std::array<const char*, 2> names{"Body", "Display"};
+};
+
+template <>
+struct plat::EnumNames<plat::TextAlign> {
+  static constexpr std::array<const char*, 2> names{"Left", "Center"};
+};

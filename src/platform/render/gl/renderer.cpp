@@ -7,7 +7,8 @@ namespace plat::gl {
 bool Renderer::init(std::string& error) {
   gpu_ = std::make_unique<Gpu>(meshes_, setup_);
   return gpu_->scene.init(setup_.desktopGl, error) && gpu_->ui.init(setup_.desktopGl, error) &&
-         gpu_->font.load(setup_.fontFile, setup_.bakedFontFolder, error);
+         gpu_->bodyFont.load(setup_.fonts.body, setup_.bakedFontFolder, error) &&
+         gpu_->displayFont.load(setup_.fonts.display, setup_.bakedFontFolder, error);
 }
 
 void Renderer::draw(Engine& engine, int width, int height, float blend) {

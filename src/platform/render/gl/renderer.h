@@ -22,10 +22,21 @@ class Scene;
 
 namespace plat::gl {
 
+// The interface's TrueType fonts.
+struct FontFiles {
+  std::filesystem::path body;     // running text
+  std::filesystem::path display;  // titles, buttons and counters
+};
+
+// The fonts shipped in the assets folder `assets`.
+inline FontFiles shippedFontFiles(const std::filesystem::path& assets) {
+  return {assets / "fonts/DejaVuSans.ttf", assets / "fonts/DejaVuSans-Bold.ttf"};
+}
+
 struct RendererSetup {
-  bool desktopGl = false;                           // a desktop OpenGL 3.3 context, not ES 3.0
-  std::filesystem::path fontFile;                   // the interface's TrueType font
-  std::filesystem::path bakedFontFolder;            // its baked version, if any (font_bake.h)
+  bool desktopGl = false;  // a desktop OpenGL 3.3 context, not ES 3.0
+  FontFiles fonts;
+  std::filesystem::path bakedFontFolder;            // their baked versions, if any (font_bake.h)
   std::vector<std::filesystem::path> pictureRoots;  // where texture files are looked for
 };
 
@@ -33,7 +44,7 @@ class Renderer {
  public:
   explicit Renderer(const RendererSetup& setup) : setup_(setup), queue_(meshes_) {}
 
-  // Compiles the shaders and loads the font in the current context; false with the reason in
+  // Compiles the shaders and loads the fonts in the current context; false with the reason in
   // `error`. Called again once a lost context is back (meshes and pictures are uploaded again as
   // they are drawn).
   bool init(std::string& error);
@@ -56,9 +67,10 @@ class Renderer {
   // Everything that lives in the GL context.
   struct Gpu {
     Gpu(MeshLibrary& meshes, const RendererSetup& setup)
-        : scene(meshes), textures(setup.pictureRoots), ui(font, textures) {}
+        : scene(meshes), textures(setup.pictureRoots), ui(bodyFont, displayFont, textures) {}
     ScenePass scene;
-    FontAtlas font;
+    FontAtlas bodyFont;
+    FontAtlas displayFont;
     TextureCache textures;
     UiPass ui;
   };

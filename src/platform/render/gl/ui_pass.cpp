@@ -116,12 +116,17 @@ void UiPass::command(const DrawCommand& c, Source source) {
   const float size = static_cast<float>(c.fontSize > 0 ? c.fontSize : kDefaultFontSize);
   const GLuint picture = c.texture ? textures_.get(*c.texture) : 0;
   const Rect fullUv{0, 0, 1, 1};
+  const FontAtlas& font = c.face == FontFace::Display ? display_ : body_;
   switch (c.kind) {
     case DrawCommand::Kind::Texture:
       quad(c.rect, fullUv, c.clip, c.color, picture ? Mode::Picture : Mode::Plain, picture);
       return;
     case DrawCommand::Kind::Text:
-      text(c.text, {c.rect.x, c.rect.y}, size, c.clip, c.color);
+      if (c.align == TextAlign::Center) {
+        centredText(font, c.text, c.rect, size, c.clip, c.color);
+      } else {
+        text(font, c.text, {c.rect.x, c.rect.y}, size, c.clip, c.color);
+      }
       return;
     case DrawCommand::Kind::Box:
       break;
@@ -133,12 +138,20 @@ void UiPass::command(const DrawCommand& c, Source source) {
   } else {
     defaultBox(c.rect, c.clip, {1, 1, 1, 1});
   }
-  if (c.text.empty()) return;
-  const Vec2 extent = font_.measure(c.text, size);
-  const float lineHeight = font_.lineHeight() * size / FontAtlas::kBakedSize;
-  const Vec2 topLeft{c.rect.x + (c.rect.width - extent.x) * 0.5f,
-                     c.rect.y + (c.rect.height - extent.y * lineHeight) * 0.5f};
-  text(c.text, topLeft, size, c.clip, c.color);
+  if (!c.text.empty()) centredText(font, c.text, c.rect, size, c.clip, c.color);
+}
+
+void UiPass::centredText(const FontAtlas& font, std::string_view s, const Rect& r, float size,
+                         const Rect& clip, Color color) {
+  // The block of lines is centred on the rectangle, each line across it.
+  const float lineHeight = font.lineHeight() * size / FontAtlas::kBakedSize;
+  float top = r.y + (r.height - font.measure(s, size).y * lineHeight) * 0.5f;
+  for (size_t from = 0; from <= s.size(); top += lineHeight) {
+    const size_t end = std::min(s.find('\n', from), s.size());
+    const std::string_view line = s.substr(from, end - from);
+    text(font, line, {r.x + (r.width - font.measure(line, size).x) * 0.5f, top}, size, clip, color);
+    from = end + 1;
+  }
 }
 
 void UiPass::defaultBox(const Rect& r, const Rect& clip, Color tint) {
@@ -152,20 +165,21 @@ void UiPass::defaultBox(const Rect& r, const Rect& clip, Color tint) {
   quad({r.x + r.width - t, r.y + t, t, r.height - 2 * t}, none, clip, rim, Mode::Plain, 0);
 }
 
-void UiPass::text(std::string_view s, Vec2 topLeft, float size, const Rect& clip, Color color) {
+void UiPass::text(const FontAtlas& font, std::string_view s, Vec2 topLeft, float size,
+                  const Rect& clip, Color color) {
   const float k = size / FontAtlas::kBakedSize;
-  const float lineHeight = font_.lineHeight() * k;
-  Vec2 pen{topLeft.x, topLeft.y + font_.ascent() * k};
+  const float lineHeight = font.lineHeight() * k;
+  Vec2 pen{topLeft.x, topLeft.y + font.ascent() * k};
   for (size_t at = 0; at < s.size();) {
     const char32_t c = nextCodepoint(s, at);
     if (c == U'\n') {
       pen = {topLeft.x, pen.y + lineHeight};
       continue;
     }
-    const FontAtlas::Glyph& g = font_.glyph(c);
+    const FontAtlas::Glyph& g = font.glyph(c);
     if (g.width > 0) {
       const Rect r{pen.x + g.x * k, pen.y + g.y * k, g.width * k, g.height * k};
-      quad(r, {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, clip, color, Mode::Text, font_.texture());
+      quad(r, {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, clip, color, Mode::Text, font.texture());
     }
     pen.x += g.advance * k;
   }

@@ -24,7 +24,8 @@ class UiPass {
  public:
   static constexpr int kDefaultFontSize = 20;
 
-  UiPass(const FontAtlas& font, TextureCache& textures) : font_(font), textures_(textures) {}
+  UiPass(const FontAtlas& body, const FontAtlas& display, TextureCache& textures)
+      : body_(body), display_(display), textures_(textures) {}
   UiPass(const UiPass&) = delete;
   UiPass& operator=(const UiPass&) = delete;
   ~UiPass();
@@ -52,10 +53,14 @@ class UiPass {
   void command(const DrawCommand& c, Source source);
   void quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLuint texture);
   void defaultBox(const Rect& r, const Rect& clip, Color tint);
-  void text(std::string_view s, Vec2 topLeft, float size, const Rect& clip, Color color);
+  void text(const FontAtlas& font, std::string_view s, Vec2 topLeft, float size, const Rect& clip,
+            Color color);
+  void centredText(const FontAtlas& font, std::string_view s, const Rect& r, float size,
+                   const Rect& clip, Color color);
   void useTexture(GLuint texture);
 
-  const FontAtlas& font_;
+  const FontAtlas& body_;
+  const FontAtlas& display_;
   TextureCache& textures_;
   ShaderProgram program_;
   GLint screenUniform_ = -1;
