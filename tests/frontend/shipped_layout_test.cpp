@@ -4,11 +4,13 @@
 // walked at each size. Every text lies inside the screen and inside the panel or button it is
 // drawn on, is at least 12 pixels tall, and covers no other text and no button but its own;
 // every button lies inside the screen, is at least 44 pixels either way and covers no other
-// button. Texts are measured with the shipped fonts, as the renderer measures them. Only what is
-// drawn over the last backdrop that covers the screen counts: a panel's backdrop hides the rest.
+// button; a text on a plain panel stands out from it by a contrast of at least 4.5 : 1. Texts
+// are measured with the shipped fonts, as the renderer measures them. Only what is drawn over
+// the last backdrop that covers the screen counts: a panel's backdrop hides the rest.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -36,6 +38,19 @@ constexpr float kMinTouchTarget = 44;
 constexpr int kMinTextSize = 12;
 constexpr int kDefaultFontSize = 20;  // the renderer's size for texts that name none
 constexpr float kSlack = 1;           // pixels of rounding allowed at edges
+constexpr float kMinContrast = 4.5f;  // text against a plain panel, as accessibility rules ask
+
+// The contrast ratio of two colours by their relative luminance.
+float Luminance(plat::Color c) {
+  auto linear = [](float v) {
+    return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+float Contrast(plat::Color a, plat::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 // Advance widths and line height of a TrueType font, as the renderer's atlas reads them.
 class FontMetrics {
@@ -175,8 +190,12 @@ class LayoutCheck {
     EXPECT_GE(t.size, kMinTextSize) << Describe(c);
     EXPECT_TRUE(Inside(t.extent, screen_)) << Describe(c) << " leaves the screen";
     if (t.on) {
-      EXPECT_TRUE(Inside(t.extent, list_[*t.on].rect))
-          << Describe(c) << " runs out of " << Describe(list_[*t.on]);
+      const DrawCommand& panel = list_[*t.on];
+      EXPECT_TRUE(Inside(t.extent, panel.rect))
+          << Describe(c) << " runs out of " << Describe(panel);
+      if (!panel.texture && panel.color.a >= 0.5f && *t.on != t.command) {
+        EXPECT_GE(Contrast(c.color, panel.color), kMinContrast) << Describe(c) << " on its panel";
+      }
     }
     for (size_t j = first_; j < list_.size(); ++j) {
       if (list_[j].button && j != t.on && j != t.command) {

@@ -13,25 +13,32 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
+layout(location = 4) in vec4 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 flat out int vMode;
+flat out vec4 vShape;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vMode = int(aMode + 0.5);
+  vShape = aShape;
   gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
                      0.0, 1.0);
 }
 )";
 
 // Text: the distance field gives the letter (0.5 on its outline) and a dark rim around it.
+// Rounded boxes: the distance to a rounded rectangle of half size vShape.xy and corner radius
+// vShape.z, worked out from the place in the box (vUv), fades out over vShape.w pixels (one pixel
+// for a crisp edge, more for a shadow).
 const char* const kFragment = R"(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 flat in int vMode;
+flat in vec4 vShape;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
@@ -39,6 +46,11 @@ void main() {
     fragColor = vColor;
   } else if (vMode == 1) {
     fragColor = texture(uTexture, vUv) * vColor;
+  } else if (vMode == 3) {
+    vec2 p = (vUv - 0.5) * 2.0 * vShape.xy;
+    vec2 q = abs(p) - vShape.xy + vShape.z;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-vShape.w, vShape.w, d)));
   } else {
     float d = texture(uTexture, vUv).r;
     float w = max(fwidth(d) * 0.7, 0.01);
@@ -53,12 +65,8 @@ unsigned char toByte(float v) {
   return static_cast<unsigned char>(std::lround(clamp01(v) * 255));
 }
 
-const Color kBoxFill{0.08f, 0.09f, 0.13f, 0.72f};
-const Color kBoxRim{1, 1, 1, 0.35f};
-
-Color times(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
+const Color kBoxFill{0.08f, 0.09f, 0.13f, 0.78f};
+const Color kShadow{0, 0, 0, 0.4f};
 
 }  // namespace
 
@@ -89,6 +97,9 @@ bool UiPass::init(bool desktopGl, std::string& error) {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, mode)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, shape)));
   glBindVertexArray(0);
   // Plain rectangles need some texture bound; a white pixel also stands in for missing pictures.
   const unsigned char white[4] = {255, 255, 255, 255};
@@ -131,12 +142,13 @@ void UiPass::command(const DrawCommand& c, Source source) {
     case DrawCommand::Kind::Box:
       break;
   }
-  if (source == Source::Retained) {
-    quad(c.rect, fullUv, c.clip, c.color, picture ? Mode::Picture : Mode::Plain, picture);
-  } else if (picture) {
-    quad(c.rect, fullUv, c.clip, {1, 1, 1, 1}, Mode::Picture, picture);
+  if (picture) {
+    quad(c.rect, fullUv, c.clip, source == Source::Retained ? c.color : Color{1, 1, 1, 1},
+         Mode::Picture, picture);
+  } else if (source == Source::Retained) {
+    panel(c.rect, c.clip, c.color);
   } else {
-    defaultBox(c.rect, c.clip, {1, 1, 1, 1});
+    panel(c.rect, c.clip, kBoxFill);
   }
   if (!c.text.empty()) centredText(font, c.text, c.rect, size, c.clip, c.color);
 }
@@ -154,15 +166,30 @@ void UiPass::centredText(const FontAtlas& font, std::string_view s, const Rect& 
   }
 }
 
-void UiPass::defaultBox(const Rect& r, const Rect& clip, Color tint) {
-  const Rect none{0, 0, 0, 0};
-  quad(r, none, clip, times(kBoxFill, tint), Mode::Plain, 0);
-  const float t = std::max(1.0f, std::round(static_cast<float>(height_) / 480));
-  const Color rim = times(kBoxRim, tint);
-  quad({r.x, r.y, r.width, t}, none, clip, rim, Mode::Plain, 0);
-  quad({r.x, r.y + r.height - t, r.width, t}, none, clip, rim, Mode::Plain, 0);
-  quad({r.x, r.y + t, t, r.height - 2 * t}, none, clip, rim, Mode::Plain, 0);
-  quad({r.x + r.width - t, r.y + t, t, r.height - 2 * t}, none, clip, rim, Mode::Plain, 0);
+void UiPass::panel(const Rect& r, const Rect& clip, Color color) {
+  const bool backdrop = r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(width_) &&
+                        r.y + r.height >= static_cast<float>(height_);
+  if (backdrop) {
+    quad(r, {0, 0, 0, 0}, clip, color, Mode::Plain, 0);
+    return;
+  }
+  // Corners and shadow grow with the screen's shorter side, and never round more than a fifth
+  // of the box's own shorter side.
+  const float unit = static_cast<float>(std::min(width_, height_)) / 720;
+  const float radius = std::min(std::min(r.width, r.height) * 0.2f, 16 * unit);
+  if (color.a >= 0.5f) {
+    const float blur = 6 * unit;
+    const Rect shadow{r.x - blur, r.y - blur + 4 * unit, r.width + 2 * blur, r.height + 2 * blur};
+    roundedQuad(shadow, clip, {kShadow.r, kShadow.g, kShadow.b, kShadow.a * color.a}, radius + blur,
+                blur);
+  }
+  roundedQuad(r, clip, color, radius, 0.75f);
+}
+
+void UiPass::roundedQuad(const Rect& r, const Rect& clip, Color color, float radius, float soft) {
+  shape_ = {r.width / 2, r.height / 2, radius, soft};
+  quad(r, {0, 0, 1, 1}, clip, color, Mode::Rounded, 0);
+  shape_ = {0, 0, 0, 0};
 }
 
 void UiPass::text(const FontAtlas& font, std::string_view s, Vec2 topLeft, float size,
@@ -199,18 +226,19 @@ void UiPass::quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLu
   if (right <= left || bottom <= top) return;
   auto u = [&](float x) { return uv.x + (x - r.x) / r.width * uv.width; };
   auto v = [&](float y) { return uv.y + (y - r.y) / r.height * uv.height; };
-  // Plain rectangles draw with whatever picture is bound (their shader ignores it).
-  if (mode != Mode::Plain)
+  // Plain and rounded rectangles draw with whatever picture is bound (their shader ignores it).
+  if (mode == Mode::Picture || mode == Mode::Text)
     useTexture(texture);
   else if (batches_.empty())
     useTexture(whiteTexture_);
   const unsigned char rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b),
                                  toByte(color.a)};
   const float m = static_cast<float>(mode);
-  const Vertex a{left, top, u(left), v(top), {rgba[0], rgba[1], rgba[2], rgba[3]}, m};
-  const Vertex b{right, top, u(right), v(top), {rgba[0], rgba[1], rgba[2], rgba[3]}, m};
-  const Vertex c{right, bottom, u(right), v(bottom), {rgba[0], rgba[1], rgba[2], rgba[3]}, m};
-  const Vertex d{left, bottom, u(left), v(bottom), {rgba[0], rgba[1], rgba[2], rgba[3]}, m};
+  auto corner = [&](float x, float y) {
+    return Vertex{x, y, u(x), v(y), {rgba[0], rgba[1], rgba[2], rgba[3]}, m, shape_};
+  };
+  const Vertex a = corner(left, top), b = corner(right, top), c = corner(right, bottom),
+               d = corner(left, bottom);
   for (const Vertex& corner : {a, b, c, a, c, d})
     vertices_.push_back(corner);
 }

@@ -4,9 +4,10 @@
 // one vertex buffer; a draw call is made only when the picture in use changes. Everything is cut
 // to the command's clipping rectangle on the CPU.
 //
-// Boxes: a retained box is a plain rectangle of its colour (or its picture tinted by it). An
-// immediate-mode box is its style's picture, or the default look (a dark translucent panel with a
-// light rim), with its text centred on it in the command's colour.
+// Boxes: a retained box is a rounded panel of its colour with a soft shadow (a backdrop over the
+// whole screen stays square), or its picture tinted by it. An immediate-mode box is its style's
+// picture, or a dark translucent rounded panel, with its text centred on it in the command's
+// colour.
 
 #include <string>
 #include <string_view>
@@ -40,11 +41,15 @@ class UiPass {
   int end();
 
  private:
-  enum class Mode : unsigned char { Plain = 0, Picture = 1, Text = 2 };
+  enum class Mode : unsigned char { Plain = 0, Picture = 1, Text = 2, Rounded = 3 };
+  struct Shape {
+    float halfWidth = 0, halfHeight = 0, radius = 0, softness = 0;
+  };
   struct Vertex {
     float x, y, u, v;
     unsigned char color[4];
     float mode;
+    Shape shape;
   };
   struct Batch {
     GLuint texture;
@@ -52,7 +57,9 @@ class UiPass {
   };
   void command(const DrawCommand& c, Source source);
   void quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLuint texture);
-  void defaultBox(const Rect& r, const Rect& clip, Color tint);
+  // A box of `color`: a rounded panel with a soft shadow, or a plain backdrop over the screen.
+  void panel(const Rect& r, const Rect& clip, Color color);
+  void roundedQuad(const Rect& r, const Rect& clip, Color color, float radius, float soft);
   void text(const FontAtlas& font, std::string_view s, Vec2 topLeft, float size, const Rect& clip,
             Color color);
   void centredText(const FontAtlas& font, std::string_view s, const Rect& r, float size,
@@ -70,6 +77,7 @@ class UiPass {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   GLuint whiteTexture_ = 0;
+  Shape shape_;  // of the quads being added
   int width_ = 0;
   int height_ = 0;
 };
