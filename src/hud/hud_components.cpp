@@ -8,6 +8,7 @@
 #include "hud/play_gui_manager.h"
 #include "hud/point_selection.h"
 #include "hud/set_fps.h"
+#include "hud/stored_number_label.h"
 
 namespace tr {
 
@@ -20,6 +21,7 @@ void registerHudComponents(plat::DataRegistry& registry) {
   registry.addComponent<ActionBtn>("ActionBtn");
   registry.addComponent<SetFPS>("SetFPS");
   registry.addComponent<PointSelection>("PointSelection");
+  registry.addComponent<StoredNumberLabel>("StoredNumberLabel");
 }
 
 }  // namespace tr

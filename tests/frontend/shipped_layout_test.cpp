@@ -6,7 +6,8 @@
 // every button lies inside the screen, is at least 44 pixels either way and covers no other
 // button; a text on a plain panel stands out from it by a contrast of at least 4.5 : 1. Texts
 // are measured with the shipped fonts, as the renderer measures them. Only what is drawn over
-// the last backdrop that covers the screen counts: a panel's backdrop hides the rest.
+// the last backdrop that covers the screen counts: a panel's backdrop hides the rest. The title
+// and the save-me panel show the stored coins, the title the best score.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "platform/test_folder.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/panel_group.h"
+#include "platform/ui/text_label.h"
 #include "shipped_game.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -229,7 +231,15 @@ struct ScreenSize {
 
 class ShippedLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
-  ShippedLayout() { game.engine.screen() = {GetParam().width, GetParam().height}; }
+  ShippedLayout() {
+    game.engine.screen() = {GetParam().width, GetParam().height};
+    // Enough for a revival by coins, so that the save-me panel shows both options.
+    game.engine.prefs().setInt("Coin", 560);
+  }
+  std::string TextOf(const std::string& name) {
+    const plat::TextLabel* label = game.Find(name).getComponent<plat::TextLabel>();
+    return label ? label->text : "";
+  }
 
   bool StepUntil(const std::function<bool()>& done, float seconds) {
     for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
@@ -265,6 +275,8 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   CheckScreen("title with the privacy notice");
   game.Click("PrivacyContinueButton");
   CheckScreen("title");
+  EXPECT_EQ(TextOf("TitleBalance"), "560 Coins");
+  EXPECT_EQ(TextOf("TitleBest"), "Best 0");
 
   game.Click("ShopButton");
   ASSERT_TRUE(game.RunUntil("Shop"));
@@ -288,6 +300,8 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   // Nobody steers: the runner meets an obstacle.
   ASSERT_TRUE(StepUntil([&] { return Shown("SaveMePanel"); }, 120));
   CheckScreen("save me");
+  EXPECT_EQ(TextOf("SaveMeCoinPrice"), "400 Coins");
+  EXPECT_EQ(TextOf("SaveMeBalance"), "You have 560 Coins");
   ASSERT_TRUE(StepUntil([&] { return Shown("ResultPanel"); }, 10));
   CheckScreen("result");
 }
