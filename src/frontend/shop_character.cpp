@@ -138,6 +138,7 @@ void ShopCharacter::onGui() {
   if (players.empty()) return;
   SetStyle();
   ShowLabel(guiLabelCoinCurrent, std::to_string(coin));
+  ShowLabel(guiLabelName, Displayed().isUnLock ? Displayed().name : Displayed().name + " (locked)");
   DrawIcon(iconCoinCurrent);
   if (!Displayed().isUnLock) DrawLocked();
   // Tested again: a character bought in this pass shows its unlocked buttons at once.

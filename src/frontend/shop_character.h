@@ -38,6 +38,7 @@ class ShopCharacter : public plat::Component {
   Button iconCoinCurrent;
   Label guiLabelPrice;
   Label guiLabelCoinCurrent;
+  Label guiLabelName;  // the displayed character's name, marked when it is locked
   const plat::AudioClip* sfxButton = nullptr;  // the click of every button; may be empty
   plat::GuiStyle guiStyleBtnBuy;
   plat::GuiStyle guiStyleBtnSelect;
@@ -92,6 +93,7 @@ class ShopCharacter : public plat::Component {
     v("iconCoinCurrent", iconCoinCurrent);
     v("guiLabelPrice", guiLabelPrice);
     v("guiLabelCoinCurrent", guiLabelCoinCurrent);
+    v("guiLabelName", guiLabelName);
     v("sfxButton", sfxButton);
     v("guiStyleBtnBuy", guiStyleBtnBuy);
     v("guiStyleBtnSelect", guiStyleBtnSelect);

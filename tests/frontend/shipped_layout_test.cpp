@@ -7,7 +7,8 @@
 // button; a text on a plain panel stands out from it by a contrast of at least 4.5 : 1. Texts
 // are measured with the shipped fonts, as the renderer measures them. Only what is drawn over
 // the last backdrop that covers the screen counts: a panel's backdrop hides the rest. The title
-// and the save-me panel show the stored coins, the title the best score.
+// and the save-me panel show the stored coins, the title the best score, the shop the name of the
+// character on show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "platform/test_folder.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/panel_group.h"
+#include "platform/ui/screen_text.h"
 #include "platform/ui/text_label.h"
 #include "shipped_game.h"
 
@@ -282,9 +284,11 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   ASSERT_TRUE(game.RunUntil("Shop"));
   game.Step(60);
   CheckScreen("shop, the free character");
+  EXPECT_EQ(game.Find("ShopNameLabel").getComponent<plat::ScreenText>()->text, "Dash");
   game.Gui("btnArrowLeft");
   game.Step(60);
   CheckScreen("shop, a locked character");
+  EXPECT_EQ(game.Find("ShopNameLabel").getComponent<plat::ScreenText>()->text, "Blaze (locked)");
   game.Gui("btnBack");
   ASSERT_TRUE(game.RunUntil("Title"));
   ASSERT_TRUE(StepUntil([&] { return Shown("Title"); }, 5));

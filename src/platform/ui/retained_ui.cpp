@@ -201,9 +201,14 @@ void RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight, Dra
     if (const ScreenTexture* t = live(e.screenTexture); t && t->texture)
       add(screenDraws_, DrawCommand::Kind::Texture, t->pixelInset, t->texture,
           screenElementTint(t->color));
-    if (const ScreenText* t = live(e.screenText))
-      add(screenDraws_, DrawCommand::Kind::Text, {t->pixelOffset.x, t->pixelOffset.y, 0, 0},
-          nullptr, t->materialColor, t->text, t->fontSize);
+    if (const ScreenText* t = live(e.screenText)) {
+      if (DrawCommand* c =
+              add(screenDraws_, DrawCommand::Kind::Text, {t->pixelOffset.x, t->pixelOffset.y, 0, 0},
+                  nullptr, t->materialColor, t->text, t->fontSize)) {
+        c->face = t->font;
+        c->align = t->alignment;
+      }
+    }
   });
   out.insert(out.end(), screenDraws_.begin(), screenDraws_.end());
 }

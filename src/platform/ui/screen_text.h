@@ -1,11 +1,12 @@
 #pragma once
 // A screen-space text element: text drawn from a pixel offset of the screen (origin top-left,
-// y down), shown while the component is enabled.
+// y down), or centred on it, shown while the component is enabled.
 
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/ui/text_label.h"
 
 namespace plat {
 
@@ -16,6 +17,8 @@ class ScreenText : public Component {
   Vec2 pixelOffset{0, 0};
   int fontSize = 0;                 // 0: the font's own size
   Color materialColor{1, 1, 1, 1};  // the colour of its material
+  FontFace font = FontFace::Body;
+  TextAlign alignment = TextAlign::Left;
 
   template <class V>
   void fields(V& v) {
@@ -23,6 +26,8 @@ class ScreenText : public Component {
     v("pixelOffset", pixelOffset);
     v("fontSize", fontSize);
     v("materialColor", materialColor);
+    v("font", font);
+    v("alignment", alignment);
   }
 };
 
