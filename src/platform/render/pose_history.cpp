@@ -18,8 +18,9 @@ PoseHistory::Placement PoseHistory::placement(const Object& object, float blend)
   const Vec3 position = object.localPosition(), euler = object.localEulerAngles(),
              scale = object.localScale();
   const Placement present{position, eulerToQuat(euler), scale};
+  if (blend >= 1) return present;
   const auto found = kept_.find(&object);
-  if (blend >= 1 || found == kept_.end()) return present;
+  if (found == kept_.end()) return present;
   const Kept& kept = found->second;
   if (kept.object.get() != &object || glm::distance(kept.position, position) > kLongestMotion)
     return present;
