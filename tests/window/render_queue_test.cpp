@@ -309,10 +309,9 @@ TEST_F(RenderQueueTest, AnObjectMadeWhereADestroyedOneWasIsNotDrawnFromTheOldOne
   engine_.step(1.0f / 60);  // its memory is freed at the end of the frame
   // The allocator tends to give the same memory to an object of the same size made next.
   std::vector<plat::Object*> made;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 8 && (made.empty() || made.back() != address); ++i) {
+    if (!made.empty()) made.back()->setActive(false);
     made.push_back(&add("Coin", box_, {0, 0, 12}).object());
-    if (made.back() == address) break;
-    made.back()->setActive(false);
   }
   queue_.gather(engine_.scene(), true, 1280, 720, 0);
   ASSERT_EQ(count(box_), 1u);
