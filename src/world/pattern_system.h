@@ -58,6 +58,10 @@ class PatternSystem : public plat::Component {
   // The stretches of a run in which the item patterns of each tier are drawn; none: every pattern
   // everywhere.
   std::vector<PatternTier> tiers;
+  // How far a district's streets run before the next district's begin, the districts coming one
+  // after another (by the `district` of the building patterns) and again from the first after the
+  // last; 0: one district.
+  float districtLength = 0;
 
   // Built by the generator.
   std::vector<int> amountBuildingSpawn;
@@ -98,6 +102,9 @@ class PatternSystem : public plat::Component {
 
   // Publishes the generator and starts the build, unless the configuration is broken.
   void start() override;
+
+  // The district of the road at `distance` into the run.
+  int DistrictAt(float distance) const;
 
   // Fills every empty slot list and pattern list with its default.
   void SettingVariableFirst();
@@ -165,6 +172,7 @@ class PatternSystem : public plat::Component {
     v("patternBuilding", patternBuilding);
     v("patternItem", patternItem);
     v("tiers", tiers);
+    v("districtLength", districtLength);
   }
 
  private:
@@ -173,6 +181,8 @@ class PatternSystem : public plat::Component {
   int DrawItemPattern(float rearZ, float fromZ);
   // The runner's world z, 0 (the start line) while there is none.
   float RunnerZ() const;
+  // Draws the building pattern of `floor` among those of the district at its place in the run.
+  int DrawBuildingPattern(QueueFloor& floor, float rearZ, float fromZ);
   // How far into the run the road at world z lies, seen from `fromZ`.
   float DistanceAt(float z, float fromZ) const;
   void PlaceBuildings(QueueFloor& floor);

@@ -80,9 +80,9 @@ plat::Routine PatternSystem::AddBuilding() {
   // Off the queue while it is dressed; a reset puts it back (see Reseted).
   dressingFloor = queneFloor.front();
   queneFloor.erase(queneFloor.begin());
-  plat::Random& random = plat::engine().random();
-  randomPattern = random.range(0, static_cast<int>(patternBuilding.size()));
-  randomItem = DrawItemPattern(posFloorLast.z - nextPosFloor / 2, RunnerZ());
+  const float rearZ = posFloorLast.z - nextPosFloor / 2;
+  randomPattern = DrawBuildingPattern(*dressingFloor, rearZ, RunnerZ());
+  randomItem = DrawItemPattern(rearZ, RunnerZ());
   PlaceBuildings(*dressingFloor);
   co_await plat::nextFrame();
   CheckTypeItemFormAdd(*dressingFloor, 0);
@@ -95,8 +95,7 @@ plat::Routine PatternSystem::AddBuilding() {
 }
 
 void PatternSystem::AddBuildingToFloor(QueueFloor& floor, float rearZ) {
-  plat::Random& random = plat::engine().random();
-  randomPattern = random.range(0, static_cast<int>(patternBuilding.size()));
+  randomPattern = DrawBuildingPattern(floor, rearZ, 0);
   // Drawn even when the start-up tiles take the default pattern, so the sequence stays the same.
   randomItem = DrawItemPattern(rearZ, 0);
   if (!isRandomPattern) randomItem = lastItemPattern = defaulPattern;

@@ -83,6 +83,13 @@ std::optional<PatternProblem> PatternSystem::validate() const {
                               "is " + std::to_string(patternItem[i].tier) + " but tiers holds " +
                                   count(tiers.size(), "tier", "tiers") + " (0 to " +
                                   std::to_string(tiers.size() - 1) + ")"};
+  for (size_t b = 0; b < patternBuilding.size(); ++b)
+    if (patternBuilding[b].district < 0)
+      return PatternProblem{
+          at("patternBuilding", b) + "/district",
+          "is " + std::to_string(patternBuilding[b].district) + "; districts count from 0"};
+  if (!(districtLength >= 0))
+    return PatternProblem{"/districtLength", "expected a distance of 0 (one district) or more"};
   for (size_t t = 0; t < tiers.size(); ++t)
     if (tiers[t].untilDistance > 0 && tiers[t].untilDistance <= tiers[t].fromDistance)
       return PatternProblem{at("tiers", t) + "/untilDistance",

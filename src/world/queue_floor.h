@@ -20,6 +20,8 @@ struct QueueFloor {
   plat::Handle<plat::Object> floorObj;
   std::vector<plat::Handle<Building>> getBuilding;
   std::vector<plat::Handle<Item>> getItem;
+  // The district of the building pattern it was dressed with last.
+  int district = 0;
 };
 
 }  // namespace tr

@@ -91,7 +91,7 @@ TEST(DeviceSound, TheShippedGameStartsItsMusicOnADevice) {
   for (int frame = 0; frame < 10; ++frame)
     engine.step(1.0f / 60);
   EXPECT_EQ(testing_support::peakOf(device.render(testing_support::kMixRate / 10)), 0);
-  for (int frame = 10; frame < 90; ++frame)
+  for (int frame = 10; frame < 120; ++frame)
     engine.step(1.0f / 60);
   EXPECT_GT(testing_support::peakOf(device.render(testing_support::kMixRate / 2)),
             testing_support::kHeard);

@@ -53,6 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                      g.patternItem[1].tier = 2;
                    },
                    "/patternItem/1/tier", "tiers holds 2 tiers"},
+        BrokenCase{"building_pattern_of_a_negative_district",
+                   [](PatternSystem& g, auto&) { g.patternBuilding[0].district = -1; },
+                   "/patternBuilding/0/district", "districts count from 0"},
+        BrokenCase{"negative_district_length",
+                   [](PatternSystem& g, auto&) { g.districtLength = -600; }, "/districtLength",
+                   "0 (one district) or more"},
         BrokenCase{"tier_that_ends_before_it_begins",
                    [](PatternSystem& g, auto&) {
                      g.tiers = {tr::PatternTier{500, 400}};

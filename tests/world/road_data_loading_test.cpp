@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "/defaultPosBuilding_Right", "has 8 slots"},
         BrokenData{"building_template_without_building",
                    [](Json& g) {
-                     g["building_Pref"].push_back({{"template", "Floor"}});
+                     g["building_Pref"][0] = {{"template", "Floor"}};
                    },
-                   "/building_Pref/4", "'Floor' has no Building"},
+                   "/building_Pref/0", "'Floor' has no Building"},
         BrokenData{"item_template_without_item",
                    [](Json& g) {
                      g["item_Pref"][2] = {{"template", "CollectEffect"}};

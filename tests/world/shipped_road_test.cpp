@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/physics/character_body.h"
+#include "presentation/district_sky.h"
 #include "shipped_data.h"
 #include "world/pattern_system.h"
 #include "world/road_fairness.h"
@@ -74,6 +76,35 @@ TEST_F(ShippedRoad, IsVariedAndUsesEveryItemKindInSeveralPatterns) {
       for (int kind : *row)
         if (kind >= 1) buildingKinds.insert(kind);
   EXPECT_EQ(buildingKinds.size(), generator->building_Pref.size());
+}
+
+// Three districts or more, each with building kinds of its own, changing along the run, each with
+// its own sky.
+TEST_F(ShippedRoad, HasDistrictsWithTheirOwnBuildingsAndSkies) {
+  ASSERT_NE(generator, nullptr);
+  EXPECT_GT(generator->districtLength, 0);
+  std::map<int, std::set<int>> kindsOf;  // by district
+  std::map<int, int> patterns;
+  for (const auto& p : generator->patternBuilding) {
+    ++patterns[p.district];
+    for (const auto* row : {&p.stateBuilding_Left, &p.stateBuilding_Right})
+      for (int kind : *row)
+        if (kind >= 1) kindsOf[p.district].insert(kind);
+  }
+  ASSERT_GE(kindsOf.size(), 3u);
+  for (const auto& [district, kinds] : kindsOf) {
+    EXPECT_GE(patterns[district], 4) << "district " << district;
+    for (const auto& [other, otherKinds] : kindsOf)
+      for (int kind : kinds)
+        if (other != district) EXPECT_FALSE(otherKinds.count(kind)) << "kind " << kind;
+  }
+  const auto* sky = engine.scene().findObjectOfType<tr::DistrictSky>();
+  ASSERT_NE(sky, nullptr);
+  ASSERT_GE(sky->looks.size(), kindsOf.size());
+  std::set<std::tuple<float, float, float>> horizons;
+  for (const auto& look : sky->looks)
+    horizons.insert({look.skyHorizon.r, look.skyHorizon.g, look.skyHorizon.b});
+  EXPECT_EQ(horizons.size(), sky->looks.size());
 }
 
 // The start tiles carry the default pattern: an easy one, whose first obstacle stands in the
