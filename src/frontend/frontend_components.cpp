@@ -4,6 +4,7 @@
 #include "frontend/home_controller.h"
 #include "frontend/scenes_manager.h"
 #include "frontend/shop_character.h"
+#include "frontend/sound_switch.h"
 #include "frontend/splash_controller.h"
 #include "frontend/title_character.h"
 
@@ -16,6 +17,7 @@ void registerFrontendComponents(plat::DataRegistry& registry) {
   registry.addComponent<TitleCharacter>("TitleCharacter");
   registry.addComponent<ControlScene>("ControlScene");
   registry.addComponent<ShopCharacter>("ShopCharacter");
+  registry.addComponent<SoundSwitch>("SoundSwitch");
 }
 
 }  // namespace tr

@@ -7,8 +7,8 @@
 // button; a text on a plain panel stands out from it by a contrast of at least 4.5 : 1. Texts
 // are measured with the shipped fonts, as the renderer measures them. Only what is drawn over
 // the last backdrop that covers the screen counts: a panel's backdrop hides the rest. The title
-// and the save-me panel show the stored coins, the title the best score, the shop the name of the
-// character on show.
+// and the save-me panel show the stored coins, the title the best score and a sound switch that
+// is kept, the shop the name of the character on show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -279,6 +279,14 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   CheckScreen("title");
   EXPECT_EQ(TextOf("TitleBalance"), "560 Coins");
   EXPECT_EQ(TextOf("TitleBest"), "Best 0");
+  EXPECT_EQ(TextOf("SoundButtonLabel"), "Sound: on");
+  game.Click("SoundButton");
+  EXPECT_TRUE(game.engine.audio().muted());
+  EXPECT_EQ(game.engine.prefs().getInt("Muted", 0), 1);
+  EXPECT_EQ(TextOf("SoundButtonLabel"), "Sound: off");
+  CheckScreen("title, sound off");
+  game.Click("SoundButton");
+  EXPECT_FALSE(game.engine.audio().muted());
 
   game.Click("ShopButton");
   ASSERT_TRUE(game.RunUntil("Shop"));
@@ -308,6 +316,20 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   EXPECT_EQ(TextOf("SaveMeBalance"), "You have 560 Coins");
   ASSERT_TRUE(StepUntil([&] { return Shown("ResultPanel"); }, 10));
   CheckScreen("result");
+}
+
+TEST(SoundSwitch, TheChoiceIsKeptForTheNextLaunch) {
+  testing_support::TestFolder folder("sound-switch");
+  for (const bool mutedBefore : {false, true}) {
+    ShippedGame game(folder / "prefs.json");
+    ASSERT_TRUE(game.RunUntil("Title"));
+    game.Step(2);
+    EXPECT_EQ(game.engine.audio().muted(), mutedBefore);
+    if (!mutedBefore) {
+      game.Click("PrivacyContinueButton");
+      game.Click("SoundButton");
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShippedLayout,
