@@ -1,5 +1,6 @@
 #include "app/bot_planner.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -76,11 +77,13 @@ struct Outcome {
 
 class Planner {
  public:
-  Planner(const RoadView& road, int rollFrame, float dt)
+  Planner(const RoadView& road, int rollFrame, float dt, const std::vector<DirectionInput>& pressed)
       : road_(road),
         rollFrame_(rollFrame),
         dt_(dt),
-        horizon_(static_cast<int>(std::lround(kHorizonSeconds / dt))) {
+        pressed_(pressed),
+        horizon_(static_cast<int>(std::lround(kHorizonSeconds / dt)) +
+                 static_cast<int>(pressed.size())) {
     for (const RoadItem& item : road.items)
       shapes_.push_back(isObstacle(item.type) ? grown(item.box) : item.box);
   }
@@ -113,13 +116,17 @@ class Planner {
 
   Schedule laneChange(int lanes, float delay) const {
     Schedule schedule(horizon_ + 1, DirectionInput::Null);
+    std::copy(pressed_.begin(), pressed_.end(), schedule.begin() + 1);
     const DirectionInput press = lanes < 0 ? DirectionInput::Left : DirectionInput::Right;
-    const int first = 1 + static_cast<int>(std::lround(delay / dt_));
+    const int first = firstFree() + static_cast<int>(std::lround(delay / dt_));
     for (int n = 0; n < std::abs(lanes); ++n)
       if (first + n * kSecondPressAfter <= horizon_)
         schedule[first + n * kSecondPressAfter] = press;
     return schedule;
   }
+
+  // The first frame the plan may still press a key in.
+  int firstFree() const { return 1 + static_cast<int>(pressed_.size()); }
 
   RunnerModel model() const { return RunnerModel(road_.runner, rollFrame_, dt_); }
 
@@ -193,7 +200,7 @@ class Planner {
 
   // The first frame from `frame` on with no command yet, or 0 beyond the horizon.
   int freeFrom(const Schedule& schedule, int frame) const {
-    for (frame = std::max(frame, 1); frame <= horizon_; ++frame)
+    for (frame = std::max(frame, firstFree()); frame <= horizon_; ++frame)
       if (schedule[frame] == DirectionInput::Null) return frame;
     return 0;
   }
@@ -216,7 +223,7 @@ class Planner {
     const float value = score(outcome, schedule);
     if (value > bestScore_) {
       bestScore_ = value;
-      bestCommand_ = schedule[1];
+      bestCommand_ = schedule[firstFree()];
     }
     if (!outcome.hitFrame || fixes == kMostFixes) return;
     for (const auto& [frame, command] : fixesFor(outcome.hitItem)) {
@@ -231,6 +238,7 @@ class Planner {
   const RoadView& road_;
   int rollFrame_;
   float dt_;
+  const std::vector<DirectionInput>& pressed_;
   int horizon_;
   std::vector<plat::Bounds> shapes_;
   std::vector<Span> spans_;  // of the lane plan being tried, by item
@@ -246,9 +254,10 @@ float planningReach(float speed) {
   return (speed + kFastestItem) * kHorizonSeconds + kReachMargin;
 }
 
-DirectionInput planNextCommand(const RoadView& road, int rollFrame, float dt) {
+DirectionInput planNextCommand(const RoadView& road, int rollFrame, float dt,
+                               const std::vector<DirectionInput>& pressed) {
   if (!(dt > 0)) return DirectionInput::Null;  // no frame has run yet
-  return Planner(road, rollFrame, dt).bestCommand();
+  return Planner(road, rollFrame, dt, pressed).bestCommand();
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include "app/bot_player.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "app/bot_planner.h"
@@ -52,16 +54,30 @@ std::vector<ScriptInput> BotPlayer::nextInputs(plat::Engine& engine) {
   heldKey_.reset();
   const auto* run = tr::GameAttribute::gameAttribute.get();
   const std::optional<RoadView> road = readRoad(planningReach(run ? run->speed : 0));
+  if (!road) {
+    seenRoad_.clear();
+    pressedSince_.clear();
+  }
   auto input = road ? runInput(*road, engine.time().deltaTime()) : screenInput(engine);
   if (input) inputs.push_back(*input);
   return inputs;
 }
 
 std::optional<ScriptInput> BotPlayer::runInput(const RoadView& road, float dt) {
+  seenRoad_.push_back({road, frame_});
+  const auto late = static_cast<size_t>(std::lround(reactionSeconds_ / std::max(dt, 1e-6f)));
+  if (seenRoad_.size() <= late) {  // nothing seen long enough ago yet
+    pressedSince_.push_back(tr::DirectionInput::Null);
+    return {};
+  }
+  const Seen& view = seenRoad_.front();
   // Frames as the planner counts them: the S pressed before the frame after call c was read in
   // frame 1 of that call's plan.
-  const int rollFrame = static_cast<int>(1 - (frame_ - rollPressedAt_));
-  const tr::DirectionInput command = planNextCommand(road, rollFrame, dt);
+  const int rollFrame = static_cast<int>(1 - (view.frame - rollPressedAt_));
+  const tr::DirectionInput command = planNextCommand(view.road, rollFrame, dt, pressedSince_);
+  seenRoad_.pop_front();
+  pressedSince_.push_back(command);
+  if (pressedSince_.size() > late) pressedSince_.erase(pressedSince_.begin());
   const char* key = keyFor(command);
   if (!key) return {};
   if (command == tr::DirectionInput::Down) rollPressedAt_ = frame_;

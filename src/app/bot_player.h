@@ -7,6 +7,7 @@
 // following frame.
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,16 @@
 #include "app/road_view.h"
 #include "platform/core/engine.h"
 #include "platform/ui/button.h"
+#include "player/direction_input.h"
 
 namespace app {
 
 class BotPlayer {
  public:
+  // `reactionSeconds`: in a run, the player acts on the road as it saw it that long before,
+  // knowing what it has pressed since (0: on the road of this frame).
+  explicit BotPlayer(double reactionSeconds = 0) : reactionSeconds_(reactionSeconds) {}
+
   // The inputs to apply before the coming frame.
   std::vector<ScriptInput> nextInputs(plat::Engine& engine);
 
@@ -31,6 +37,15 @@ class BotPlayer {
   // The button to click next, if any takes the game on now.
   const plat::Button* wantedButton(const std::vector<plat::Button*>& buttons);
 
+  // The road as seen in the frames of the reaction time, oldest first, with the call that saw it,
+  // and the commands given after the oldest.
+  struct Seen {
+    RoadView road;
+    int64_t frame;
+  };
+  double reactionSeconds_;
+  std::deque<Seen> seenRoad_;
+  std::vector<tr::DirectionInput> pressedSince_;
   int64_t frame_ = 0;                   // calls so far
   std::optional<std::string> heldKey_;  // pressed before the last frame, released before this one
   int64_t rollPressedAt_ = 0;           // the call that pressed S last

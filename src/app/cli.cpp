@@ -36,7 +36,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 13> kFlags{{
+const std::array<Flag, 14> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -89,6 +89,13 @@ const std::array<Flag, 13> kFlags{{
        o.bot = true;
        return std::nullopt;
      }},
+    {"--bot-reaction", "S", "with --bot: act on the road as seen S seconds before (0 to 2)",
+     [](Options& o, std::string_view v) -> Problem {
+       auto s = parseReal(v);
+       if (!s || *s < 0 || *s > 2) return "expected a number of seconds from 0 to 2";
+       o.botReaction = *s;
+       return std::nullopt;
+     }},
     {"--record", "FILE", "save the inputs of the session in FILE as an input script",
      [](Options& o, std::string_view v) { return setPath(o.recordFile, v, "a file name"); }},
     {"--check-data", "DIR",
@@ -114,6 +121,7 @@ Problem checkCombination(const Options& o) {
     alone.checkDataDir = o.checkDataDir;
     if (o != alone) return "--check-data takes no other flags";
   }
+  if (o.botReaction > 0 && !o.bot) return "--bot-reaction needs --bot";
   if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
   if (o.headless && !o.frames && !o.seconds) return "--headless needs --frames N or --seconds S";
   if (o.screenshotFile && o.headless) return "--screenshot needs the window: leave out --headless";

@@ -22,8 +22,9 @@ struct Options {
   std::optional<std::filesystem::path> traceFile;  // where to write the per-frame trace
   std::optional<std::filesystem::path> screenshotFile;  // window: PNG of the last frame
   bool bot = false;                                     // the built-in player steers
-  std::optional<std::filesystem::path> recordFile;      // where to save the inputs as a script
-  std::optional<std::filesystem::path> checkDataDir;    // judge this data folder and exit
+  double botReaction = 0;  // seconds by which the built-in player acts late in a run
+  std::optional<std::filesystem::path> recordFile;    // where to save the inputs as a script
+  std::optional<std::filesystem::path> checkDataDir;  // judge this data folder and exit
 
   bool operator==(const Options&) const = default;
 };

@@ -8,7 +8,7 @@ namespace app {
 
 InputFeed::InputFeed(const Options& options) {
   if (options.inputFile) script_.emplace(loadInputScript(*options.inputFile));
-  if (options.bot) bot_.emplace();
+  if (options.bot) bot_.emplace(options.botReaction);
 }
 
 bool InputFeed::startRecording(const Options& options, plat::Engine& engine, std::string* error) {

@@ -138,5 +138,27 @@ TEST(BotPlanner, AnArmedSecondJumpIsUsedInTheAirWhenTheLandingWouldHit) {
   EXPECT_NE(plan(v), DirectionInput::Up);  // a press in the air would do nothing
 }
 
+// A player who saw the road some frames ago plans from there, keeping the presses it has made
+// since, and answers for the frame after them.
+TEST(BotPlannerLate, PlansFromTheRoadItSawKeepingWhatItPressedSince) {
+  RoadView wall = road();
+  addAcrossTheRoad(wall, TypeItem::Obstacle, 3.15f);
+  const std::vector<DirectionInput> nothing(15, DirectionInput::Null);
+  // Seen 15 frames (1.25 units) ago, the wall 3.15 units off is now just ahead: jump now.
+  EXPECT_EQ(planNextCommand(wall, 0, kDt, nothing), DirectionInput::Up);
+  EXPECT_EQ(planNextCommand(wall, 0, kDt), DirectionInput::Null) << "seen now: not yet";
+  // A jump already pressed since then clears the wall: nothing more to press.
+  std::vector<DirectionInput> jumped = nothing;
+  jumped[12] = DirectionInput::Up;
+  EXPECT_EQ(planNextCommand(wall, 0, kDt, jumped), DirectionInput::Null);
+  // Coins in the left lane and a lane change already pressed: no second press toward them.
+  RoadView coins = road();
+  addLine(coins, TypeItem::Coin, kLeft, 4, 12);
+  std::vector<DirectionInput> turned = nothing;
+  turned[2] = DirectionInput::Left;
+  EXPECT_EQ(planNextCommand(coins, 0, kDt, turned), DirectionInput::Null);
+  EXPECT_EQ(planNextCommand(coins, 0, kDt, nothing), DirectionInput::Left);
+}
+
 }  // namespace
 }  // namespace app

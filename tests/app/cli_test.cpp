@@ -68,6 +68,12 @@ TEST(CommandLine, AcceptsGoodLines) {
        }},
       {{"--seconds", "0.016666666666666666"}, [](Options& o) { o.seconds = 1.0 / 60; }},
       {{"--seconds", "1e15"}, [](Options& o) { o.seconds = 1e15; }},
+      {{"--bot", "--bot-reaction", "0.25"},
+       [](Options& o) {
+         o.bot = true;
+         o.botReaction = 0.25;
+       }},
+      {{"--check-data", "dir"}, [](Options& o) { o.checkDataDir = "dir"; }},
       {{"--seed", "0"}, [](Options& o) { o.seed = 0; }},
       {{"--seed", "18446744073709551615"}, [](Options& o) { o.seed = UINT64_MAX; }},
       {{"--dt", "0.25"}, [](Options& o) { o.dt = 0.25; }},
@@ -186,6 +192,9 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
       {{"--seed", "1", "--seed", "2"}, "--seed given twice"},
       {{"--headless", "--frames", "1", "--headless"}, "--headless given twice"},
       {{"--trace", "a", "--trace", "a"}, "--trace given twice"},
+      {{"--bot-reaction", "0.25"}, "--bot-reaction needs --bot"},
+      {{"--bot", "--bot-reaction", "3"},
+       "--bot-reaction: expected a number of seconds from 0 to 2, got '3'"},
       {{"--headless"}, "--headless needs --frames N or --seconds S"},
       {{"--headless", "--seed", "4"}, "--headless needs --frames N or --seconds S"},
       {{"--headless", "--frames", "5", "--seconds", "1"},
