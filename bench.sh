@@ -9,6 +9,8 @@
 #   start-up     process start to the first frame and to the title screen (under xvfb-run)
 #   memory       peak resident memory of a ten-minute headless bot run
 #   endurance    the soak test over one hour of game time (./test.sh runs five minutes)
+#   difficulty   survival of the built-in player with a 0.25 s reaction time over 20 seeds, and
+#                how soon a runner that is never steered dies
 #
 # Wall-clock numbers depend on what else the machine runs: the table starts with its load. The
 # results stay in build-bench/bench-results/. Exits non-zero when a program fails to run; a missed
@@ -93,6 +95,29 @@ fi
   echo "result $verdict"
   grep '^soak:' "$results/soak.log" || true
 } >"$results/soak.txt"
+
+# Difficulty: time from Play to the first death of the built-in player with a person's reaction
+# time (0.25 s), over 20 seeds of at most 15 minutes, and of a runner that is never steered.
+echo "=== bench.sh: difficulty (20 runs of the reaction-limited player)" >&2
+first_death() {  # TRACE: seconds from the first frame with a runner to the first death, or none
+  awk 'match($0, /"t":[0-9.]+/) { t = substr($0, RSTART + 4, RLENGTH - 4) }
+       !start && /"runner":\{/ { start = t }
+       start && /"life":(0|-)/ { printf "%.1f\n", t - start; exit }' "$1"
+}
+{
+  for seed in $(seq 1 20); do
+    trace=$(mktemp)
+    build-bench/tilerunner --headless --bot --bot-reaction 0.25 --seconds 900 --seed "$seed" \
+      --trace "$trace" >/dev/null
+    echo "reaction_run $(first_death "$trace" || true)"
+    rm -f "$trace"
+  done
+  trace=$(mktemp)
+  printf '200 click PrivacyContinueButton\n230 click PlayButton\n' >"$trace.txt"
+  build-bench/tilerunner --headless --seconds 60 --input "$trace.txt" --trace "$trace" >/dev/null
+  echo "unsteered $(first_death "$trace" || true)"
+  rm -f "$trace" "$trace.txt"
+} >"$results/difficulty.txt"
 
 echo "load_average_at_end $(cut -d' ' -f1-3 /proc/loadavg)" >>"$results/machine.txt"
 echo

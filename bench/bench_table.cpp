@@ -3,12 +3,14 @@
 // "key value" lines (machine.txt, callgrind.txt, soak.txt) — each measure beside its target.
 // A missing file leaves its rows out with the reason.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -178,6 +180,37 @@ void soakRows(const fs::path& dir) {
   if (soak.count("soak:")) row("  " + soak.at("soak:").substr(0, soak.at("soak:").find(';')), "");
 }
 
+// difficulty.txt: "reaction_run S" per seed (S empty: no death within the run) and "unsteered S".
+void difficultyRows(const fs::path& dir) {
+  std::ifstream in(dir / "difficulty.txt");
+  std::vector<double> survived;  // seconds; runs without a death count as their whole length
+  int alive = 0;
+  std::string unsteered;
+  for (std::string key, value; in >> key;) {
+    std::getline(in, value);
+    const size_t at = value.find_first_not_of(' ');
+    value = at == std::string::npos ? "" : value.substr(at);
+    if (key == "unsteered") unsteered = value;
+    if (key != "reaction_run") continue;
+    alive += value.empty();
+    survived.push_back(value.empty() ? 900 : std::stod(value));
+  }
+  if (survived.empty()) return row("difficulty", "not run");
+  std::sort(survived.begin(), survived.end());
+  auto quantile = [&](double q) {
+    return survived[static_cast<size_t>(q * (survived.size() - 1))];
+  };
+  const double median = quantile(0.5);
+  row("difficulty: survival with a 0.25 s reaction, " + std::to_string(survived.size()) + " seeds",
+      "median " + fixed(median / 60, 1) + " min, quartiles " + fixed(quantile(0.25) / 60, 1) +
+          " to " + fixed(quantile(0.75) / 60, 1) + " (" + std::to_string(alive) +
+          " alive at 15 min)",
+      "2 to 6 min", verdict(median >= 120 && median <= 360));
+  row("  never-steered runner: first death after Play",
+      unsteered.empty() ? "none in 60 s" : unsteered + " s", "<= 10 s",
+      verdict(!unsteered.empty() && std::stod(unsteered) <= 10));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,5 +232,6 @@ int main(int argc, char** argv) {
   startupRows(dir);
   memoryRows(dir);
   soakRows(dir);
+  difficultyRows(dir);
   return 0;
 }
