@@ -17,6 +17,9 @@ using namespace motor;
 
 constexpr float kResetZ = -5;
 constexpr float kDeathWait = 2;
+// Feet this far below the height the runner was made at are under the road, with nothing to land
+// on: the runner has fallen off the world.
+constexpr float kFallDepth = 5;
 
 float dt() {
   return plat::engine().time().deltaTime();
@@ -26,6 +29,7 @@ float dt() {
 
 void Controller::awake() {
   instace = this;
+  startHeight = object().position().y;
 }
 
 void Controller::onEnable() {
@@ -50,7 +54,9 @@ void Controller::onTriggerEnter(plat::Collider& other) {
 
 void Controller::Reset() {
   if (const GameAttribute* run = GameAttribute::gameAttribute.get()) speedMove = run->speed;
-  const plat::Vec3 at(0, object().position().y, kResetZ);
+  // A runner that fell below the road comes back on it.
+  const float y = HasFallen() ? startHeight : object().position().y;
+  const plat::Vec3 at(0, y, kResetZ);
   if (plat::CharacterBody* b = body()) {
     b->setCollisionsEnabled(false);
     object().setPosition(at);
@@ -95,6 +101,19 @@ void Controller::StepRun() {
   if (touchInput) DirectionAngleInput();
   CheckLane();
   MoveForward();
+  if (HasFallen()) Fall();
+}
+
+bool Controller::HasFallen() const {
+  return object().position().y < startHeight - kFallDepth;
+}
+
+void Controller::Fall() {
+  GameAttribute* run = GameAttribute::gameAttribute.get();
+  if (!run) return;
+  plat::engine().log().warning("The runner fell below the road: the run ends");
+  run->life = 0;
+  run->ActiveShakeCamera();
 }
 
 void Controller::CheckLane() {

@@ -103,8 +103,12 @@ class Controller : public plat::Component {
   AnimationManager* animations() const { return animationManager.get(); }
 
  private:
-  // One frame of a live run: read the command, steer, move.
+  // One frame of a live run: read the command, steer, move; a fall below the road ends the run.
   void StepRun();
+  bool HasFallen() const;
+  // Ends the run as an obstacle that takes the last life does (no ageless run survives it: there
+  // is no way back onto the road).
+  void Fall();
   // The death: the Dead state, two seconds, then the play screen's DieEvent.
   plat::Routine Die();
   bool RunIsLive() const;
@@ -121,6 +125,8 @@ class Controller : public plat::Component {
   void KnockBack(Position lane);
   void ShowMagnet(bool shown);
 
+  // The height the runner was made at, standing on the road.
+  float startHeight = 0;
   plat::Handle<plat::CharacterBody> characterBody;
   plat::Handle<AnimationManager> animationManager;
   plat::Handle<plat::Animation> clips;

@@ -199,6 +199,9 @@ class PatternSystem : public plat::Component {
   void GiveBackFirstItem(QueueFloor& floor);
   void GiveBackFirstBuilding(QueueFloor& floor);
   void StripAtOnce(QueueFloor& floor);
+  // The wait between two steps of a recycling cycle: a frame, or none once the runner has
+  // reached the advanced trigger (the cycle then catches up at once).
+  plat::WaitAwaiter NextRecyclingStep() const;
 
   void CreateBuildingCopies(int kind);
   void CreateItemCopies(int kind);

@@ -1,6 +1,11 @@
 // Recycling: when the runner reaches the spawn trigger, the trigger moves one tile ahead, the
 // rearmost tile is stripped (one slot index, item or building per frame), dressed with freshly
 // chosen patterns and put down in front of the foremost tile.
+//
+// The paced cycle lays about a tile per 70 frames, slower than a fast runner at a low frame rate.
+// When the runner reaches the advanced trigger while the cycle is still under way (the road then
+// ends a tile and a half ahead of it), the remaining steps run at once in that frame, so the tile
+// is down before the next cycle starts and the road never runs out.
 
 #include "platform/core/engine.h"
 #include "world/item_line.h"
@@ -48,6 +53,10 @@ void PatternSystem::GiveBackFirstBuilding(QueueFloor& floor) {
   floor.getBuilding.erase(floor.getBuilding.begin());
 }
 
+plat::WaitAwaiter PatternSystem::NextRecyclingStep() const {
+  return plat::nextFrameUnless(colSpawnCheck->isCollision);
+}
+
 plat::Routine PatternSystem::SetPosFloor() {
   {
     plat::Object& trigger = *colSpawnCheck->headParent;
@@ -58,19 +67,19 @@ plat::Routine PatternSystem::SetPosFloor() {
   // The tile is read afresh after every wait.
   for (size_t i = 0; i < queneFloor[0]->floorClass->floor_Slot_Left.size(); ++i) {
     ClearBuildingSlot(*queneFloor[0], static_cast<int>(i));
-    co_await plat::nextFrame();
+    co_await NextRecyclingStep();
   }
   for (size_t j = 0; j < queneFloor[0]->floorItemSlotClass->floor_Slot_Left.size(); ++j) {
     ClearItemSlot(*queneFloor[0], static_cast<int>(j));
-    co_await plat::nextFrame();
+    co_await NextRecyclingStep();
   }
   for (size_t n = queneFloor[0]->getItem.size(); n > 0; --n) {
     GiveBackFirstItem(*queneFloor[0]);
-    co_await plat::nextFrame();
+    co_await NextRecyclingStep();
   }
   for (size_t m = queneFloor[0]->getBuilding.size(); m > 0; --m) {
     GiveBackFirstBuilding(*queneFloor[0]);
-    co_await plat::nextFrame();
+    co_await NextRecyclingStep();
   }
   startRoutine(AddBuilding(), "AddBuilding");
   co_await plat::nextFrame();
@@ -84,9 +93,9 @@ plat::Routine PatternSystem::AddBuilding() {
   randomPattern = DrawBuildingPattern(*dressingFloor, rearZ, RunnerZ());
   randomItem = DrawItemPattern(rearZ, RunnerZ());
   PlaceBuildings(*dressingFloor);
-  co_await plat::nextFrame();
+  co_await NextRecyclingStep();
   CheckTypeItemFormAdd(*dressingFloor, 0);
-  co_await plat::nextFrame();
+  co_await NextRecyclingStep();
   dressingFloor->floorObj->setPosition(posFloorLast);
   posFloorLast.z += nextPosFloor;
   queneFloor.push_back(std::move(dressingFloor));

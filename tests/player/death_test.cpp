@@ -18,9 +18,9 @@ int SaveMeShown(RunScene& scene) {
   return n;
 }
 
-TEST(Death, TheRunnerStopsShowsDeadAndTheDieEventComesOnceTwoSecondsLater) {
-  RunScene scene;
-  // Enough saved coins for the save-me panel to offer a revival (and so to stay open).
+// The play screen with its save-me panel, and enough saved coins for the panel to offer a revival
+// (and so to stay open).
+void AddPlayScreen(RunScene& scene) {
   scene.engine.prefs().setInt("Coin", 1000);
   plat::Object& screenObject = scene.engine.scene().createObject("PlayGui");
   screenObject.setActive(false);
@@ -28,6 +28,11 @@ TEST(Death, TheRunnerStopsShowsDeadAndTheDieEventComesOnceTwoSecondsLater) {
   screen->savemeGroup =
       scene.engine.scene().createObject("SaveMe").addComponent<plat::PanelGroup>();
   screenObject.setActive(true);
+}
+
+TEST(Death, TheRunnerStopsShowsDeadAndTheDieEventComesOnceTwoSecondsLater) {
+  RunScene scene;
+  AddPlayScreen(scene);
   scene.StartRun();
   scene.run->life = 0;
   scene.Step();
@@ -65,6 +70,41 @@ TEST(Death, ARunnerThatWasNeverResetDoesNotMove) {
   const plat::Vec3 where = scene.runnerObject->position();
   scene.Step(30);
   EXPECT_EQ(scene.runnerObject->position(), where);
+}
+
+}  // namespace
+
+namespace {
+
+// The road gone from under the runner (a gap in broken data, a tile not laid): the runner falls,
+// and once it is well below the road the run ends as when an obstacle takes the last life.
+TEST(Death, ARunnerThatFallsBelowTheRoadDiesAndIsRevivedOnTheRoad) {
+  RunScene scene;
+  AddPlayScreen(scene);
+  scene.StartRun();
+  const float roadHeight = scene.Y();
+  scene.engine.scene().findByName("Floor")->setActive(false);
+  int frames = 0;
+  while (scene.run->life > 0 && frames < 120) {
+    ASSERT_GE(scene.Y(), roadHeight - 6) << "still falling at frame " << frames;
+    scene.Step();
+    ++frames;
+  }
+  ASSERT_LE(scene.run->life, 0) << "the runner fell for two seconds and lives on";
+  EXPECT_LT(scene.Y(), roadHeight - 5);
+  EXPECT_TRUE(scene.engine.log().contains("The runner fell below the road: the run ends"));
+  scene.Step();
+  EXPECT_EQ(scene.State(), "Dead");
+  scene.Step(120);
+  EXPECT_EQ(SaveMeShown(scene), 1);
+  // A revival puts the runner back on the road at the start line.
+  scene.engine.scene().findByName("Floor")->setActive(true);
+  scene.run->Revival();
+  scene.Step();
+  EXPECT_EQ(scene.Y(), roadHeight);
+  scene.Step(30);
+  EXPECT_GT(scene.run->life, 0);
+  EXPECT_NEAR(scene.Y(), roadHeight, 1e-3);
 }
 
 }  // namespace

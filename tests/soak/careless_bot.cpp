@@ -12,7 +12,8 @@
 
 namespace soak {
 
-CarelessBot::CarelessBot(uint64_t seed) {
+CarelessBot::CarelessBot(uint64_t seed, float frameTime, double attentiveSeconds)
+    : frameTime_(frameTime), attentiveSeconds_(attentiveSeconds), attentiveLeft_(attentiveSeconds) {
   engine_.random().seed(seed);
   // As in the headless front: no sound device, and no recording of every sound either.
   engine_.audio().setBackend(std::make_unique<plat::SilentAudioBackend>());
@@ -27,14 +28,14 @@ CarelessBot::CarelessBot(uint64_t seed) {
 void CarelessBot::frame() {
   const tr::GameAttribute* run = tr::GameAttribute::gameAttribute.get();
   const bool running = run && run->isPlaying && !run->pause && run->life > 0;
-  if (running) attentiveLeft_ -= kFrameTime;
+  if (running) attentiveLeft_ -= frameTime_;
   for (const app::ScriptInput& input : bot_.nextInputs(engine_)) {
     // A careless player presses no key; the buttons of the screens are still clicked.
     const auto* key = std::get_if<app::KeyEvent>(&input);
     if (running && attentiveLeft_ <= 0 && key && key->down) continue;
     app::applyScriptInput(engine_, input);
   }
-  engine_.step(kFrameTime);
+  engine_.step(frameTime_);
   observeRun();
 }
 
@@ -43,7 +44,7 @@ void CarelessBot::observeRun() {
   if (!run) return;
   if (run->life <= 0 && life_ > 0) {
     ++deaths_;
-    attentiveLeft_ = kAttentiveSeconds;
+    attentiveLeft_ = attentiveSeconds_;
   }
   if (run->revivalCount > revivalCount_) ++revivals_;
   if (run->distance < distance_) ++restarts_;

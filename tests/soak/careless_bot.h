@@ -1,10 +1,11 @@
 #pragma once
-// The shipped game, headless on a fixed 1/60 s step with a fresh preferences store, played by the
-// built-in player of the --bot front, who every so often stops steering until the runner dies.
-// So a long session goes through every path of a real one: runs, deaths, revivals by video and by
-// coins, results and restarts.
+// The shipped game, headless on a fixed step (1/60 s unless asked otherwise) with a fresh
+// preferences store, played by the built-in player of the --bot front, who every so often stops
+// steering until the runner dies. So a long session goes through every path of a real one: runs,
+// deaths, revivals by video and by coins, results and restarts.
 
 #include <cstdint>
+#include <limits>
 
 #include "app/bot_player.h"
 #include "platform/core/engine.h"
@@ -17,12 +18,17 @@ class CarelessBot {
   // Seconds of attentive play in a run before the player lets the runner crash.
   static constexpr double kAttentiveSeconds = 10;
 
-  explicit CarelessBot(uint64_t seed);
+  // A player who never stops steering.
+  static constexpr double kAlwaysAttentive = std::numeric_limits<double>::infinity();
+
+  explicit CarelessBot(uint64_t seed, float frameTime = kFrameTime,
+                       double attentiveSeconds = kAttentiveSeconds);
 
   // The player's inputs, then one frame of the game.
   void frame();
 
   plat::Engine& engine() { return engine_; }
+  float frameTime() const { return frameTime_; }
 
   // What the sessions went through so far.
   int deaths() const { return deaths_; }
@@ -34,7 +40,9 @@ class CarelessBot {
 
   plat::Engine engine_;
   app::BotPlayer bot_;
-  double attentiveLeft_ = kAttentiveSeconds;
+  float frameTime_;
+  double attentiveSeconds_;
+  double attentiveLeft_;
   float life_ = 0;
   int revivalCount_ = 0;
   float distance_ = 0;

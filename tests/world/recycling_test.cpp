@@ -178,6 +178,79 @@ TEST_P(PatternDraws, EveryTileDrawsItsBuildingPatternThenItsItemPattern) {
 
 INSTANTIATE_TEST_SUITE_P(RandomOrDefaultStart, PatternDraws, ::testing::Bool());
 
+TEST_F(Recycling, ARunnerAtTheAdvancedTriggerHasTheTileLaidInThatFrame) {
+  configure();
+  buildWorld();
+  plat::Object& runner = addRunner(64);
+  step();  // finds the runner
+  step();  // raises the flag: the cycle starts, one step per frame
+  step(3);
+  const auto carried = generator.queneFloor.front();
+  ASSERT_EQ(carried->floorObj->position().z, 32);
+  ASSERT_EQ(triggerZ(), 96);
+  // The runner outruns the stripping: in the frame in which it reaches the advanced trigger the
+  // rest of the cycle runs at once, and the next cycle starts.
+  runner.setPosition(Vec3(0, 0, 96));
+  step();
+  EXPECT_EQ(carried->floorObj->position().z, 160);
+  EXPECT_EQ(carried->getItem.size(), 2u);
+  EXPECT_EQ(carried->getBuilding.size(), 2u);
+  EXPECT_EQ(generator.DressingFloor(), nullptr);
+  EXPECT_EQ(tileZs(), (std::vector<float>{64, 96, 128, 160}));
+  EXPECT_EQ(generator.posFloorLast.z, 192);
+  EXPECT_EQ(triggerZ(), 128);
+  EXPECT_FALSE(generator.colSpawnCheck->isCollision);
+  // The new cycle is paced again while the runner stays short of its trigger.
+  const auto next = generator.queneFloor.front();
+  step(10);
+  EXPECT_EQ(next->floorObj->position().z, 64);
+  EXPECT_EQ(generator.queneFloor.front(), next);
+}
+
+struct Pace {
+  float speed;
+  float dt;
+};
+
+class RoadAhead : public world_test::WorldFixture, public ::testing::WithParamInterface<Pace> {};
+
+// A runner carried along at a steady speed, at the frame times the fronts allow: every frame it
+// stands on a laid tile and the laid road goes on without a gap for at least a tile beyond it.
+TEST_P(RoadAhead, NeverRunsOutAtAnySpeedAndFrameTime) {
+  const Pace pace = GetParam();
+  addBuildingKind("House");
+  addItemKind("Coin", TypeItem::Coin);
+  tr::SetBuilding houses;
+  houses.stateBuilding_Left = {1, 1, 1, 1, 1, 1, 1, 1};
+  houses.stateBuilding_Right = {1, 1, 1, 1, 1, 1, 1, 1};
+  generator.patternBuilding = {houses};
+  tr::SetItem coins;
+  coins.itemType_Middle = slots(0, 30, 1);
+  coins.itemType_Left = slots(0, 30, 1);
+  generator.patternItem = {coins};
+  buildWorld();
+  plat::Object& runner = addRunner(0);
+  const float tile = generator.nextPosFloor;
+  int cycles = 0;
+  for (float z = 0; z < 1500; z += pace.speed * pace.dt) {
+    runner.setPosition(Vec3(0, 0, z));
+    engine.step(pace.dt);
+    const std::vector<float> zs = tileZs();
+    for (size_t t = 1; t < zs.size(); ++t)
+      ASSERT_EQ(zs[t], zs[t - 1] + tile) << "a gap in the road with the runner at z = " << z;
+    if (z >= zs.front() - tile / 2)
+      ASSERT_GE(zs.back() + tile / 2, z + tile) << "the road runs out at z = " << z;
+    cycles = static_cast<int>((zs.front() - tile) / tile);
+  }
+  EXPECT_GE(cycles, 1500 / 32 - 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameTimes, RoadAhead,
+                         ::testing::Values(Pace{5, 1.0f / 60}, Pace{20, 1.0f / 60},
+                                           Pace{45, 1.0f / 60}, Pace{20, 1.0f / 30},
+                                           Pace{45, 1.0f / 30}, Pace{20, 0.05f}, Pace{45, 0.05f},
+                                           Pace{20, 0.1f}, Pace{45, 0.1f}, Pace{80, 0.1f}));
+
 // Building kinds: 1 a house, 2 a tower, two free copies of each.
 class BuildingPlacement : public ::testing::Test {
  protected:

@@ -152,11 +152,11 @@ TEST_F(WorldReset, ATileTakenOffTheQueueForDressingComesBackBare) {
 }
 
 TEST_F(WorldReset, AFlagRaisedBeforeTheResetDoesNotRecycleTheNewRoad) {
-  // The runner passes the advanced trigger while a cycle strips its tile: the flag stays raised.
-  runner->setPosition(Vec3(0, 0, 64));
-  step(3);
+  // No poll runs while the road is laid out: a runner past the trigger leaves its flag raised.
+  generator.Reseted();
   runner->setPosition(Vec3(0, 0, 100));
-  step(2);
+  step(6);
+  ASSERT_EQ(generator.runningRoutines("SetPosStarter"), 1);
   ASSERT_TRUE(generator.colSpawnCheck->isCollision);
   generator.Reseted();
   runner->setPosition(Vec3(0, 0, -5));  // as the runner's own reset does

@@ -54,7 +54,8 @@ class Routine {
 struct WaitAwaiter {
   RoutineWait wait;
   float seconds;
-  bool await_ready() const noexcept { return false; }
+  bool goOn = false;  // no wait at all: the step goes straight on
+  bool await_ready() const noexcept { return goOn; }
   void await_suspend(Routine::Coroutine c) const noexcept {
     c.promise().wait = wait;
     c.promise().seconds = seconds;
@@ -63,9 +64,17 @@ struct WaitAwaiter {
 };
 
 // Ends the step; the routine goes on in the next frame.
-inline WaitAwaiter nextFrame() { return {RoutineWait::Frame, 0}; }
+inline WaitAwaiter nextFrame() {
+  return {RoutineWait::Frame, 0};
+}
+// Ends the step unless `goOn`; with it the routine goes straight on in this frame.
+inline WaitAwaiter nextFrameUnless(bool goOn) {
+  return {RoutineWait::Frame, 0, goOn};
+}
 // Ends the step; the routine goes on in the first frame whose time has reached now + seconds
 // (never the same frame).
-inline WaitAwaiter waitSeconds(float seconds) { return {RoutineWait::Seconds, seconds}; }
+inline WaitAwaiter waitSeconds(float seconds) {
+  return {RoutineWait::Seconds, seconds};
+}
 
 }  // namespace plat
