@@ -56,7 +56,7 @@ fuzz() {
 browser() {
   ./web.sh &&
     npm ci --prefix web/test --no-audit --no-fund &&
-    node --test web/test/phone.test.mjs
+    node --test web/test/serve.test.mjs web/test/phone.test.mjs
 }
 
 web() {

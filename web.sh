@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game with Debian's emscripten into build-webapp/site/, a
 # folder of static files (the page, its script, the module, the packed data and assets, the
-# web-app manifest and icons), and prints their sizes.
+# web-app manifest and icons, the service worker that keeps them for use with no network), with a
+# gzip and a brotli copy beside each file that compresses, and prints their sizes.
 #
 #   ./web.sh                 build (installs emscripten and node first when they are missing)
 #   ./web.sh --serve [PORT]  build, then serve the folder on http://127.0.0.1:PORT/ (default 8080)
@@ -28,17 +29,8 @@ NODE_PATH=/usr/share/nodejs tools/build.sh --wrap emcmake build-webapp \
   -DCMAKE_BUILD_TYPE=MinSizeRel -DTR_BUILD_TESTS=OFF
 site=build-webapp/site
 
-echo "web.sh: the page is in $site/ (bytes as served, and gzip-compressed):"
-total=0
-total_gz=0
-for file in index.html tilerunner.js tilerunner.wasm tilerunner.data; do
-  bytes=$(stat -c %s "$site/$file")
-  gz=$(gzip -9 -c "$site/$file" | wc -c)
-  total=$((total + bytes))
-  total_gz=$((total_gz + gz))
-  printf '  %-16s %9d %9d\n' "$file" "$bytes" "$gz"
-done
-printf '  %-16s %9d %9d\n' "download" "$total" "$total_gz"
+echo "web.sh: the page is in $site/ (bytes, and as sent gzip- and brotli-compressed):"
+node web/compress.mjs "$site"
 
 if [[ $serve -eq 1 ]]; then
   echo "web.sh: serving on http://127.0.0.1:$port/ (Ctrl-C stops)"

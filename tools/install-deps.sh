@@ -5,8 +5,10 @@
 #   tools/install-deps.sh --check test      only tells, by its exit code, whether all are there
 #
 #   build   compiler, CMake, Ninja and the header-only libraries
-#   test    GoogleTest, GoogleMock and Google Benchmark
-#   web     emscripten and node, for the web portability check
+#   test    GoogleTest, GoogleMock and Google Benchmark; fontTools, whose cut of the font a test
+#           bakes
+#   web     emscripten and node, for the web portability check and the browser build; fontTools,
+#           which cuts the font the page downloads (tools/cut-font.sh)
 #   window  GLFW, OpenGL ES, EGL and OpenAL, for the window front; Xvfb for its tests
 #   fuzz    clang 14 and its libFuzzer and sanitizer runtimes, for the fuzz targets (./fuzz.sh)
 #   browser Chromium, for the end-to-end test of the web build (and npm, where node came without
@@ -22,8 +24,8 @@ set -euo pipefail
 packages_of() {
   case "$1" in
     build) echo "cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev" ;;
-    test) echo "libgtest-dev libgmock-dev libbenchmark-dev" ;;
-    web) echo "emscripten nodejs" ;;
+    test) echo "libgtest-dev libgmock-dev libbenchmark-dev python3-fonttools" ;;
+    web) echo "emscripten nodejs python3-fonttools" ;;
     window) echo "libglfw3-dev libgles-dev libegl-dev libopenal-dev xvfb xauth" ;;
     fuzz) echo "clang-14 libclang-rt-14-dev" ;;
     browser)

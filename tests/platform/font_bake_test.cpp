@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -144,6 +145,24 @@ TEST_F(FontBake, TheBuildBakesWhatLoadingWouldBake) {
       plat::readTextFile(plat::bakedFontPath(TR_BAKED_FONTS_DIR, kFontFile), nullptr);
   ASSERT_TRUE(baked) << "no baked font in " << TR_BAKED_FONTS_DIR;
   EXPECT_EQ(*baked, plat::writeBakedFont(font()));
+}
+
+// The browser build downloads the font cut down to the characters the game bakes
+// (tools/cut-font.sh): baked, the cut gives the very atlas and metrics of the whole font.
+TEST_F(FontBake, TheCutFontOfThePageBakesTheSameAtlas) {
+  if (std::system("/usr/bin/python3 -c 'import fontTools.subset' 2>/dev/null") != 0)
+    GTEST_SKIP() << "no fontTools for Debian's python3 (tools/install-deps.sh test)";
+  testing_support::TestFolder folder("font-cut");
+  const fs::path cut = folder / "cut.ttf";
+  const std::string command = std::string(TR_SOURCE_DIR) + "/tools/cut-font.sh '" +
+                              kFontFile.string() + "' '" + cut.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::optional<std::string> cutBytes = plat::readTextFile(cut, nullptr);
+  ASSERT_TRUE(cutBytes);
+  std::optional<BakedFont> baked = plat::bakeFont(*cutBytes);
+  ASSERT_TRUE(baked);
+  baked->sourceHash = font().sourceHash;  // made from other bytes, and else the same
+  EXPECT_TRUE(sameFont(*baked, font()));
 }
 
 }  // namespace

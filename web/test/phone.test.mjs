@@ -57,9 +57,9 @@ function buttonCentre(name, screen = phone) {
 
 // One page of the game: its trace frames, its console's other lines, and real touches.
 class GamePage {
-  static async open(context, query = '?trace&seed=1') {
+  static async open(context, query = '?trace&seed=1', base = baseUrl) {
     const game = new GamePage(await context.newPage());
-    await game.page.goto(`${baseUrl}/index.html${query}`);
+    await game.page.goto(`${base}/index.html${query}`);
     return game;
   }
 
@@ -354,6 +354,43 @@ test('a lost WebGL context keeps the run paused, and the game draws again once i
   t.diagnostic(`screenshot: ${path.relative(repo, file)}`);
   // Nothing of the lost context was used or deleted in the new one.
   assert.deepEqual(game.messages.filter((m) => m.startsWith('WebGL: ')), [], 'WebGL complained');
+  game.assertNoErrors();
+  await context.close();
+});
+
+test('once loaded, the page starts and plays with the network cut', async (t) => {
+  // A server of its own, to be shut down for good.
+  const own = await startServer(site, 0);
+  const requests = [];
+  own.on('request', (request) => requests.push(request.url));
+  const context = await phoneContext();
+  const game = await GamePage.open(context, '?trace&seed=1', `http://127.0.0.1:${own.address().port}`);
+  await game.frame('the title is up', (f) => f.screen === 'Title');
+  await game.tap(buttonCentre('PlayButton'));  // the privacy notice first
+  await game.frames_(10);
+  await game.tap(buttonCentre('PrivacyContinueButton'));
+  await game.persisted();
+  const kept = await game.page.evaluate(async () => {
+    const waited = new Promise((resolve) => setTimeout(resolve, 10000, null));
+    if (!(await Promise.race([navigator.serviceWorker.ready, waited]))) return [];
+    return (await (await caches.open('tilerunner')).keys()).map((r) => new URL(r.url).pathname);
+  });
+  for (const file of ['/index.html', '/tilerunner.js', '/tilerunner.wasm', '/tilerunner.data'])
+    assert.ok(kept.includes(file), `the service worker keeps no ${file}: ${kept}`);
+
+  await context.setOffline(true);
+  own.closeAllConnections();
+  await new Promise((resolve) => own.close(resolve));
+  const before = requests.length;
+  await game.reload();
+  t.diagnostic(`load to first frame with no network: ${(await game.firstFrameTime()).toFixed(0)} ms`);
+  await game.frame('the title is up with no network', (f) => f.screen === 'Title');
+  await game.frames_(60);  // as a player looks at the title before touching Play
+  const play = game.frames.length;
+  await game.tap(buttonCentre('PlayButton'));
+  const started = await game.frame('a run began', (f) => f.screen === 'Game' && f.anim === 'Run', play);
+  await game.frame('the run goes on', (f) => f.runner?.z > started.runner.z + 5, play);
+  assert.equal(requests.length, before, 'the server was asked after it was shut down');
   game.assertNoErrors();
   await context.close();
 });
