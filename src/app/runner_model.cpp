@@ -88,6 +88,11 @@ void RunnerModel::changeLane(tr::DirectionInput command) {
 }
 
 void RunnerModel::steer(tr::Position heading) {
+  if (heading == tr::Position::Middle && stepCrossesMiddle(position_.x, dt_)) {
+    directionX_ = 0;
+    position_.x = 0;
+    return;
+  }
   const float velocity = steeringVelocity(heading, position_.x);
   if (velocity != 0) {
     directionX_ = lerp(directionX_, velocity, dt_ * kSteerRate);

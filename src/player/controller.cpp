@@ -156,23 +156,26 @@ void Controller::ChangeLane() {
 
 void Controller::SteerTo(float laneX, Position lane) {
   const float x = object().position().x;
+  const float ease = dt() * kSettleRate;
   if (lane == Position::Middle) {
-    if (x > kMiddleTolerance)
+    if (stepCrossesMiddle(x, dt()))
+      Settle(0, 1);
+    else if (x > kMiddleTolerance)
       Steer(-kLaneSpeed);
     else if (x < -kMiddleTolerance)
       Steer(kLaneSpeed);
     else
-      Settle(0);
+      Settle(0, ease);
   } else if (lane == Position::Left) {
     if (x > laneX)
       Steer(-kLaneSpeed);
     else
-      Settle(laneX);
+      Settle(laneX, ease);
   } else {
     if (x < laneX)
       Steer(kLaneSpeed);
     else
-      Settle(laneX);
+      Settle(laneX, ease);
   }
 }
 
@@ -180,11 +183,11 @@ void Controller::Steer(float velocityX) {
   direction = plat::lerp(direction, plat::Vec3(velocityX, 0, 0), dt() * kSteerRate);
 }
 
-void Controller::Settle(float laneX) {
+void Controller::Settle(float laneX, float weight) {
   direction = plat::Vec3(0);
   checkSideCollision = false;
   const plat::Vec3 p = object().position();
-  object().setPosition(plat::lerp(p, plat::Vec3(laneX, p.y, p.z), dt() * kSettleRate));
+  object().setPosition(plat::lerp(p, plat::Vec3(laneX, p.y, p.z), weight));
 }
 
 void Controller::MoveForward() {

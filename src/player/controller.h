@@ -120,7 +120,8 @@ class Controller : public plat::Component {
   void ChangeLane();
   void SteerTo(float laneX, Position lane);
   void Steer(float velocityX);
-  void Settle(float laneX);
+  // Direction off, lockout cleared, and the runner moved `weight` of the way onto the lane centre.
+  void Settle(float laneX, float weight);
   // Side collision: knock the runner back towards `lane`.
   void KnockBack(Position lane);
   void ShowMagnet(bool shown);

@@ -140,3 +140,43 @@ TEST(LaneChange, OuterLanesCountAsReachedAtTheirCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every frame time the fronts allow: the middle lane is reached and held exactly, also where a
+// frame's steering step is longer than the middle lane's tolerance band is wide.
+class MiddleLaneAtFrameTime : public ::testing::TestWithParam<float> {};
+
+TEST_P(MiddleLaneAtFrameTime, FromEitherOuterLaneTheRunnerSettlesOnTheCentre) {
+  const float dt = GetParam();
+  for (const Key towardsMiddle : {Key::D, Key::A}) {
+    RunScene scene;
+    scene.StartRun();
+    scene.runner->positionStand = towardsMiddle == Key::D ? Position::Left : Position::Right;
+    const float outer = towardsMiddle == Key::D ? -1.8f : 1.8f;
+    scene.runnerObject->setPosition(plat::Vec3(outer, scene.Y(), scene.Z()));
+    scene.engine.input().pressKey(towardsMiddle);
+    scene.engine.step(dt);
+    scene.engine.input().releaseKey(towardsMiddle);
+    ASSERT_EQ(scene.runner->positionStand, Position::Middle);
+    const int frames = static_cast<int>(2 / dt);
+    for (int f = 0; f < frames; ++f)
+      scene.engine.step(dt);
+    EXPECT_NEAR(scene.X(), 0, 1e-3) << "dt " << dt << " from x = " << outer;
+    EXPECT_EQ(scene.runner->direction.x, 0) << "dt " << dt << " from x = " << outer;
+    // Held there: no swing from side to side.
+    for (int f = 0; f < 10; ++f) {
+      scene.engine.step(dt);
+      EXPECT_NEAR(scene.X(), 0, 1e-3) << "dt " << dt << ", frame " << f << " after settling";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, MiddleLaneAtFrameTime,
+                         ::testing::Values(1.0f / 60, 0.025f, 1.0f / 30, 0.035f, 0.04f, 0.05f,
+                                           0.1f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return "Ms" + std::to_string(static_cast<int>(info.param * 1000 + 0.5f));
+                         });
+
+}  // namespace
