@@ -37,22 +37,47 @@ function chromiumOnPath() {
 }
 
 // The centre of the retained button `name` of the front screens or the play screen, in CSS
-// pixels: the game stretches its 1280 x 720 reference canvas over the screen axis by axis.
+// pixels, placed as the game places it: one scale for the 1280 x 720 reference canvas (turned
+// upright in portrait), each element kept at its distance from the anchor point of the nearest
+// LayoutAnchor on it or above it; elements under no anchor are stretched axis by axis.
+const reference = { width: 1280, height: 720 };
 const sceneObjects = ['front.json', 'game_hud.json'].flatMap((file) =>
   JSON.parse(readFileSync(path.join(repo, 'data', 'scenes', file), 'utf8')).objects);
+function findWithAnchor(objects, name, anchor = null) {
+  for (const object of objects || []) {
+    const own = (object.components || []).find((c) => c.type === 'LayoutAnchor') || anchor;
+    if (object.name === name) return { object, anchor: own };
+    const inside = findWithAnchor(object.children, name, own);
+    if (inside) return inside;
+  }
+  return null;
+}
+function place([x, y, w, h], anchor, screen) {
+  if (!anchor || anchor.stretch) {
+    const fx = screen.width / reference.width, fy = screen.height / reference.height;
+    return [x * fx, y * fy, w * fx, h * fy];
+  }
+  const portrait = screen.height > screen.width;
+  const upright = portrait ? { width: reference.height, height: reference.width } : reference;
+  const scale = Math.min(screen.width / upright.width, screen.height / upright.height);
+  const canvas = [screen.width / scale, screen.height / scale];
+  const anchorAt = anchor.at || [0.5, 0.5];
+  const offset = [x - anchorAt[0] * reference.width, y - anchorAt[1] * reference.height];
+  let at = anchorAt;
+  let shift = [0, 0];
+  if (portrait) {
+    if (anchor.portraitAt && anchor.portraitAt[0] >= 0) at = anchor.portraitAt;
+    shift = anchor.portraitShift || [0, 0];
+  }
+  const corner = [0, 1].map((i) => at[i] * canvas[i] + offset[i] + shift[i]);
+  return [corner[0] * scale, corner[1] * scale, w * scale, h * scale];
+}
 function buttonCentre(name, screen = phone) {
-  const find = (objects) => {
-    for (const object of objects || []) {
-      if (object.name === name) return object;
-      const inside = find(object.children);
-      if (inside) return inside;
-    }
-    return null;
-  };
-  const button = (find(sceneObjects)?.components || []).find((c) => c.type === 'Button');
+  const found = findWithAnchor(sceneObjects, name);
+  const button = (found?.object.components || []).find((c) => c.type === 'Button');
   assert.ok(button, `no button ${name} in data/scenes/front.json or game_hud.json`);
-  const [x, y, w, h] = button.rect;
-  return { x: ((x + w / 2) * screen.width) / 1280, y: ((y + h / 2) * screen.height) / 720 };
+  const [x, y, w, h] = place(button.rect, found.anchor, screen);
+  return { x: x + w / 2, y: y + h / 2 };
 }
 
 // One page of the game: its trace frames, its console's other lines, and real touches.
@@ -70,7 +95,13 @@ class GamePage {
     this.failures = [];
     page.on('console', (message) => {
       const text = message.text();
-      if (text.startsWith('{"frame":')) this.frames.push(JSON.parse(text));
+      if (text.startsWith('{"frame":')) {
+        const frame = JSON.parse(text);
+        // After a reload the old page's last lines may still come in: the new trace starts at 0.
+        if (this.restarting && frame.frame !== 0) return;
+        this.restarting = false;
+        this.frames.push(frame);
+      }
       else this.messages.push(text);
     });
     page.on('pageerror', (error) => this.failures.push(String(error)));
@@ -80,6 +111,7 @@ class GamePage {
   async reload() {
     this.frames = [];
     this.messages = [];
+    this.restarting = true;
     await this.page.reload();
   }
 
