@@ -29,9 +29,9 @@ fi
 
 jobs=$(nproc)
 if [[ $quick -eq 1 ]]; then
-  tools/install-deps.sh build test window
+  tools/install-deps.sh build test window board
 else
-  tools/install-deps.sh build test web window fuzz browser
+  tools/install-deps.sh build test web window fuzz browser board
 fi
 
 release() {

@@ -22,3 +22,10 @@ void registerGameComponents(plat::DataRegistry& registry) {
   tr::registerWorldComponents(registry);
   tr::registerFrontendComponents(registry);
 }
+
+plat::GameData loadGame(plat::Engine& engine, const plat::DataSource& source) {
+  plat::DataRegistry registry;
+  plat::registerPlatformTypes(registry);
+  registerGameComponents(registry);
+  return plat::loadGameData(engine, registry, source);
+}

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the named sets that are not installed yet:
 #
-#   tools/install-deps.sh build [test] [web] [window] [fuzz] [browser] [bench] [sounds] [fonts]
+#   tools/install-deps.sh build [test] [web] [window] [fuzz] [browser] [bench] [sounds] [fonts] [board]
 #   tools/install-deps.sh --check test      only tells, by its exit code, whether all are there
 #
 #   build   compiler, CMake, Ninja and the header-only libraries
@@ -16,6 +16,7 @@
 #   bench   valgrind, whose callgrind counts the instructions of a game frame (./bench.sh)
 #   sounds  sox and its Ogg Vorbis writer, only to remake assets/sounds (tools/make-sounds.sh)
 #   fonts   the DejaVu fonts and fontTools, only to cut assets/fonts anew (tools/cut-fonts.sh)
+#   board   SQLite and cpp-httplib, for the leaderboard service (tilerunner-board)
 #
 # Runs apt-get only when something is missing: as root, through sudo when that exists, and
 # otherwise names the packages to install and fails.
@@ -36,6 +37,7 @@ packages_of() {
     bench) echo "valgrind" ;;
     sounds) echo "sox libsox-fmt-all" ;;
     fonts) echo "fonts-dejavu-core python3-fonttools" ;;
+    board) echo "libsqlite3-dev libcpp-httplib-dev" ;;
     *) return 1 ;;
   esac
 }
@@ -50,7 +52,7 @@ if [[ "${1-}" == "--check" ]]; then
   shift
 fi
 if [[ $# -eq 0 ]]; then
-  echo "usage: $0 [--check] build|test|web|window|fuzz|browser|bench|sounds|fonts..." >&2
+  echo "usage: $0 [--check] build|test|web|window|fuzz|browser|bench|sounds|fonts|board..." >&2
   exit 2
 fi
 
@@ -63,7 +65,7 @@ fi
 missing=()
 for set in "$@"; do
   if ! wanted=$(packages_of "$set"); then
-    echo "install-deps: unknown package set '$set' (known: build test web window fuzz browser bench sounds)" >&2
+    echo "install-deps: unknown package set '$set' (known: build test web window fuzz browser bench sounds fonts board)" >&2
     exit 2
   fi
   for package in $wanted; do

@@ -41,10 +41,7 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
   TraceFile trace;
   plat::GameData game;
   try {
-    plat::DataRegistry registry;
-    plat::registerPlatformTypes(registry);
-    registerGameComponents(registry);
-    game = plat::loadGameData(engine, registry, dataFolder);
+    game = loadGame(engine, plat::FolderSource(dataFolder));
     inputs.emplace(options);
   } catch (const std::exception& e) {
     return fail(e.what());

@@ -29,15 +29,22 @@ void RunSummary::endRun() {
   runStarted_ = false;
 }
 
+long long RunSummary::score() const {
+  return score_ + (runStarted_ ? tr::RunScore(current_.distance, current_.coin) : 0);
+}
+
+int RunSummary::runs() const {
+  return endedRuns_ + (runStarted_ ? 1 : 0);
+}
+
 std::string RunSummary::text() const {
   const bool counted = runStarted_;
   const double distance = distance_ + (counted ? current_.distance : 0);
   const long long coins = coins_ + (counted ? tr::WholeCount(current_.coin) : 0);
-  const long long score = score_ + (counted ? tr::RunScore(current_.distance, current_.coin) : 0);
   char line[200];
   std::snprintf(line, sizeof line,
                 "distance %.1f, coins %lld, score %lld, deaths %d, revivals %d, runs %d", distance,
-                coins, score, deaths_, revivals_, endedRuns_ + (counted ? 1 : 0));
+                coins, score(), deaths_, revivals_, runs());
   return line;
 }
 

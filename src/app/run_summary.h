@@ -17,6 +17,9 @@ class RunSummary {
   // "distance 312.5, coins 87, score 1182, deaths 1, revivals 1, runs 1"
   std::string text() const;
 
+  // The score of the runs so far (those ended and the one playing), and how many there are.
+  long long score() const;
+  int runs() const;
   int deaths() const { return deaths_; }
   int revivals() const { return revivals_; }
 

@@ -98,10 +98,7 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
   engine.log().setEcho(true);
   engine.random().seed(options.seed);
   try {
-    plat::DataRegistry registry;
-    plat::registerPlatformTypes(registry);
-    registerGameComponents(registry);
-    game = plat::loadGameData(engine, registry, dataFolder);
+    game = loadGame(engine, plat::FolderSource(dataFolder));
     inputs.emplace(options);
   } catch (const std::exception& e) {
     return fail(e.what());
