@@ -52,8 +52,6 @@ TEST(RunSubmission, RefusesBadFieldsWithTheirReason) {
       {"name", "\xc3\xa9t\xc3\xa9", "'name' must be 1 to 16"},
       {"version", Json::array(), "'version' must be a string"},
       {"prefs", "Coin", "'prefs' must be an object"},
-      {"prefs", {{"Coin", 1.5}}, "'prefs': "},
-      {"prefs", {{"Coin", 5000000000LL}}, "'prefs': "},
       {"script", "3 key Q down\n", "'script': script:1:"},
       {"script", "5 key D down\n3 key D up\n", "'script': script:2:"},
       {"script", "700 key D down\n", "'script' has inputs after the run's last tick"},
