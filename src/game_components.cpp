@@ -4,6 +4,7 @@
 #include "frontend/frontend_components.h"
 #include "hud/hud_components.h"
 #include "items/item_components.h"
+#include "meta/meta_components.h"
 #include "player/player_components.h"
 #include "presentation/presentation_components.h"
 #include "project/project_components.h"
@@ -21,6 +22,7 @@ void registerGameComponents(plat::DataRegistry& registry) {
   tr::registerAdsComponents(registry);
   tr::registerWorldComponents(registry);
   tr::registerFrontendComponents(registry);
+  tr::registerMetaComponents(registry);
 }
 
 plat::GameData loadGame(plat::Engine& engine, const plat::DataSource& source) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/text_numbers.h"
+#include "meta/calendar_day.h"
 
 namespace app {
 
@@ -28,6 +29,12 @@ struct Flag {
 constexpr double kShortestStep = 0.0001;
 constexpr double kLongestStep = 0.25;
 
+Problem setDay(std::optional<int>& field, std::string_view value) {
+  field = tr::ParseDay(value);
+  if (!field) return "expected a date YYYY-MM-DD from 1970-01-01 on";
+  return std::nullopt;
+}
+
 Problem setPath(std::optional<std::filesystem::path>& field, std::string_view value,
                 std::string_view what) {
   if (value.empty()) return "expected " + std::string(what);
@@ -36,7 +43,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 14> kFlags{{
+const std::array<Flag, 16> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -101,6 +108,10 @@ const std::array<Flag, 14> kFlags{{
     {"--check-data", "DIR",
      "load the data folder DIR, say of each item pattern whether it is passable",
      [](Options& o, std::string_view v) { return setPath(o.checkDataDir, v, "a folder"); }},
+    {"--daily", "YYYY-MM-DD", "every run plays the daily road of that date",
+     [](Options& o, std::string_view v) { return setDay(o.daily, v); }},
+    {"--today", "YYYY-MM-DD", "take that date as today (daily runs, streaks)",
+     [](Options& o, std::string_view v) { return setDay(o.today, v); }},
 }};
 
 const Flag* findFlag(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "app/cli.h"
 #include "app/data_check.h"
 #include "app/headless_run.h"
+#include "meta/daily_run.h"
 #ifdef TR_HAS_WINDOW
 #include "app/window_run.h"
 #endif
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const auto& options = std::get<app::Options>(parsed);
+  tr::DailyRun::FakeToday(options.today);
+  tr::DailyRun::PlayEveryRunAs(options.daily);
   if (options.checkDataDir) return app::checkDataFolder(*options.checkDataDir);
   if (!options.headless) {
 #ifdef TR_HAS_WINDOW

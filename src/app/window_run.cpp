@@ -10,6 +10,7 @@
 #include "app/ticked_session.h"
 #include "app/trace_writer.h"
 #include "game_components.h"
+#include "meta/player_settings.h"
 #include "platform/audio/openal/device_audio_backend.h"
 #include "platform/core/engine.h"
 #include "platform/data/data_loader.h"
@@ -116,7 +117,7 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
   ticks.emplace(engine, *inputs, options.traceFile ? &trace : nullptr, options);
 
   if (!window.open({}, engine.input(), error)) return fail(error);
-  window.onMuteToggle = [this] { engine.audio().setMuted(!engine.audio().muted()); };
+  window.onMuteToggle = [] { tr::PlayerSettings::SetMuted(!tr::PlayerSettings::Muted()); };
   window.onPauseRequest = [this] { ticks->requestPause(); };
   renderer.emplace(plat::gl::RendererSetup{window.desktopGl(),
                                            plat::gl::shippedFontFiles(TR_ASSETS_DIR),

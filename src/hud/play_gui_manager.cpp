@@ -8,6 +8,7 @@
 #include "frontend/scenes_manager.h"
 #include "hud/gui_manager.h"
 #include "items/item.h"
+#include "meta/run_progress.h"
 #include "platform/core/engine.h"
 #include "player/controller.h"
 #include "presentation/camera_follow.h"
@@ -156,6 +157,7 @@ void PlayGuiManager::ShowResult() {
   if (resultShown) return;
   resultShown = true;
   if (GameController* director = GameController::instace.get()) director->ResetGame();
+  RunProgress::RunFinished();
   const int score = Score();
   if (resultScoreLabel) resultScoreLabel->text = std::to_string(score);
   if (const GameAttribute* run = GameAttribute::gameAttribute.get(); run && resultCoinLabel)

@@ -1,5 +1,6 @@
 #include "items/item.h"
 
+#include "meta/run_progress.h"
 #include "platform/core/engine.h"
 #include "player/controller.h"
 #include "presentation/sound_manager.h"
@@ -37,7 +38,7 @@ void Item::ItemGet() {
       PlaySound("GetCoin");
       return;
     case TypeItem::Obstacle_Roll:
-      if (runner->isRoll) return;
+      if (runner->isRoll) return RunProgress::Note(RunMoment::RollUnderBar);
       return MeetObstacle();
     case TypeItem::Obstacle:
     case TypeItem::Moving_Obstacle:
@@ -66,6 +67,7 @@ void Item::MeetObstacle() {
 
 void Item::PowerUpEnding() {
   ReportContact();
+  RunProgress::Note(RunMoment::PowerUp, typeItem);
   PlaySound("GetItem");
   HideObj();
   initEffect(effectHit);
@@ -81,6 +83,7 @@ void Item::HitCoin() {
   if (!run) return;
   const bool multiplied = runner && runner->isMultiply;
   run->coin += multiplied ? scoreAdd * run->multiplyValue : scoreAdd;
+  RunProgress::Note(RunMoment::Coin);
   initEffect(effectHit);
   HideObj();
 }

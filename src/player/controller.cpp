@@ -2,6 +2,7 @@
 
 #include "hud/play_gui_manager.h"
 #include "items/item.h"
+#include "meta/run_progress.h"
 #include "platform/core/engine.h"
 #include "player/motor_tuning.h"
 #include "presentation/animation_manager.h"
@@ -152,6 +153,7 @@ void Controller::ChangeLane() {
     SetState(left ? &AnimationManager::TurnLeft : &AnimationManager::TurnRight);
   }
   PlaySound("Step");
+  RunProgress::Note(RunMoment::LaneChange);
 }
 
 void Controller::SteerTo(float laneX, Position lane) {
@@ -218,6 +220,7 @@ void Controller::MoveForward() {
 
 void Controller::Jump() {
   PlaySound("Jump");
+  RunProgress::Note(RunMoment::Jump);
   SetState(&AnimationManager::Jump);
   moveDir.y += jumpValue;
 }

@@ -1,5 +1,6 @@
 #include "presentation/camera_follow.h"
 
+#include "meta/player_settings.h"
 #include "platform/core/engine.h"
 #include "run/game_attribute.h"
 #include "world/pattern_system.h"
@@ -75,6 +76,8 @@ void CameraFollow::Reset() {
 }
 
 void CameraFollow::ActiveShake() {
+  // The player asked for no camera shake.
+  if (PlayerSettings::ReduceMotion()) return;
   shake = true;
   startRoutine(ShakeCamera(), "ShakeCamera");
 }

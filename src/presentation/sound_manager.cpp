@@ -1,5 +1,6 @@
 #include "presentation/sound_manager.h"
 
+#include "meta/player_settings.h"
 #include "platform/core/engine.h"
 #include "world/pattern_system.h"
 
@@ -18,6 +19,8 @@ plat::Vec3 MainCameraPosition() {
 
 void SoundManager::start() {
   instance = this;
+  if (const plat::AudioSource* music = bgmSound.get()) musicVolume = music->volume;
+  PlayerSettings::Apply();
   startRoutine(StartBGM(), "StartBGM");
 }
 
@@ -35,7 +38,8 @@ void SoundManager::PlayingSound(std::string _soundName) {
       plat::engine().log().warning("SoundManager: no sound is named '" + _soundName + "'");
     return;
   }
-  plat::engine().audio().playClipAtPoint(sound_List[index].audioClip, MainCameraPosition(), 1.0f);
+  plat::engine().audio().playClipAtPoint(sound_List[index].audioClip, MainCameraPosition(),
+                                         PlayerSettings::EffectsFactor());
 }
 
 void SoundManager::ManageBGM() {
@@ -46,7 +50,13 @@ plat::Routine SoundManager::StartBGM() {
   co_await plat::waitSeconds(kMusicDelay);
   while (!PatternSystem::Instance || !PatternSystem::Instance->loadingComplete)
     co_await plat::nextFrame();
+  ApplyMusicVolume();
   if (plat::AudioSource* music = bgmSound.get()) music->play();
+}
+
+void SoundManager::ApplyMusicVolume() {
+  if (plat::AudioSource* music = bgmSound.get())
+    music->setVolume(musicVolume * PlayerSettings::MusicFactor());
 }
 
 }  // namespace tr

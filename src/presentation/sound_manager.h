@@ -1,6 +1,7 @@
 #pragma once
 // Plays the game's sound effects by name ("Jump", "Step", "Roll", "GetCoin", "HitOBJ", "GetItem")
-// as one-shots at the main camera, and starts the background music once the world is built.
+// as one-shots at the main camera, and starts the background music once the world is built. The
+// player's settings (effects and music volume, mute) are applied to both.
 
 #include <set>
 #include <string>
@@ -42,9 +43,12 @@ class SoundManager : public plat::Component {
   int FindSound(const std::string& _soundName) const;
   void ManageBGM();
   plat::Routine StartBGM();
+  // The music at its configured volume times the player's music setting.
+  void ApplyMusicVolume();
 
  private:
   std::set<std::string> warnedNames;
+  float musicVolume = 1;  // the music source's configured volume
 };
 
 }  // namespace tr

@@ -2,6 +2,7 @@
 
 #include "hud/gui_manager.h"
 #include "items/item.h"
+#include "meta/run_progress.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "player/controller.h"
@@ -40,6 +41,7 @@ void GameAttribute::ActiveShakeCamera() {
 }
 
 void GameAttribute::Reset() {
+  RunProgress::RunStarting();
   distance = 0;
   coin = 0;
   StartPlaying();

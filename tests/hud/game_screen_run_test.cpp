@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "ads/rewarded_mediator.h"
 #include "app/input_script.h"
@@ -87,10 +88,14 @@ TEST_F(GameScreenRun, VideoRevivalThenCountdownIntoTheResult) {
   RunUntil([] { return false; }, 4);
   const int banked = static_cast<int>(Run().coin);
   EXPECT_GE(Run().coin, coinsAfterRevival);
-  EXPECT_EQ(plat::Preferences(prefsFile).getInt("Coin"), banked);
-  int saves = 0;
-  for (const auto& line : engine.log().lines())
+  // Missions done during the run paid into the same balance ("Mission ... done ..., +N").
+  int saves = 0, rewards = 0;
+  for (const auto& line : engine.log().lines()) {
     if (line.text.rfind("SaveCoin", 0) == 0) ++saves;
+    if (line.text.rfind("Mission ", 0) == 0)
+      rewards += std::stoi(line.text.substr(line.text.rfind('+') + 1));
+  }
+  EXPECT_EQ(plat::Preferences(prefsFile).getInt("Coin"), banked + rewards);
   EXPECT_EQ(saves, 1);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The settings' "reset progress" (after the player has confirmed it): coins, best score,
+// characters and the chosen one, missions, the daily streak and the record are deleted; the
+// settings and the acceptance of the privacy notice stay. The active missions start again from
+// the first of the table.
+
+namespace tr {
+
+void ResetProgress();
+
+}  // namespace tr
