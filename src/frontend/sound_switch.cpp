@@ -1,11 +1,12 @@
 #include "frontend/sound_switch.h"
 
+#include "meta/player_settings.h"
 #include "platform/core/engine.h"
 
 namespace tr {
 
 void SoundSwitch::start() {
-  plat::engine().audio().setMuted(plat::engine().prefs().getInt(kMutedKey, 0) != 0);
+  PlayerSettings::Apply();
 }
 
 void SoundSwitch::update() {
@@ -15,8 +16,7 @@ void SoundSwitch::update() {
 
 void SoundSwitch::Toggle() {
   const bool muted = !plat::engine().audio().muted();
-  plat::engine().audio().setMuted(muted);
-  plat::engine().prefs().setInt(kMutedKey, muted ? 1 : 0);
+  PlayerSettings::SetMuted(muted);
   plat::engine().prefs().save();
   Show(muted);
 }

@@ -14,8 +14,6 @@ namespace tr {
 
 class SoundSwitch : public plat::Component {
  public:
-  static constexpr const char* kMutedKey = "Muted";
-
   plat::Handle<plat::TextLabel> label;
   std::string onText = "Sound: on";
   std::string offText = "Sound: off";

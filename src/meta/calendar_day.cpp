@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "run/daily_seed.h"
+
 namespace tr {
 
 namespace {
@@ -44,13 +46,7 @@ int TodayUtc() {
 }
 
 uint64_t DaySeed(int day) {
-  // FNV-1a over the date text.
-  uint64_t hash = 14695981039346656037ull;
-  for (char c : DayText(day)) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
-  }
-  return hash;
+  return DailySeed(DayText(day));
 }
 
 }  // namespace tr

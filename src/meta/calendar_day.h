@@ -13,7 +13,7 @@ std::optional<int> ParseDay(std::string_view text);
 std::string DayText(int day);
 // Today in UTC by the system clock.
 int TodayUtc();
-// The seed of a day's road: a hash of its date text, the same everywhere.
+// The seed of a day's road: a hash of its date text, the same everywhere (and on the board).
 uint64_t DaySeed(int day);
 
 }  // namespace tr

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kMusicKey = "MusicVolume";
 constexpr const char* kEffectsKey = "EffectsVolume";
-constexpr const char* kMuteKey = "Mute";
+constexpr const char* kMuteKey = "Muted";
 constexpr const char* kReduceMotionKey = "ReduceMotion";
 
 int loadVolume(const char* key) {

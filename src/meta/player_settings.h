@@ -1,6 +1,6 @@
 #pragma once
 // The player's settings in the preferences store, applied the moment they change: music and
-// effects volume ("MusicVolume", "EffectsVolume", 0 to 100, default 100), mute ("Mute", 0 or 1;
+// effects volume ("MusicVolume", "EffectsVolume", 0 to 100, default 100), mute ("Muted", 0 or 1;
 // the window's M key and any sound button toggle this same value) and reduce motion
 // ("ReduceMotion", 0 or 1: no camera shake). Stored values out of range read as the nearest
 // allowed one.

@@ -12,7 +12,7 @@ namespace tr {
 namespace {
 
 // What a reset keeps: the settings and the privacy acceptance.
-constexpr const char* kKeptKeys[] = {"MusicVolume", "EffectsVolume", "Mute", "ReduceMotion",
+constexpr const char* kKeptKeys[] = {"MusicVolume", "EffectsVolume", "Muted", "ReduceMotion",
                                      "privacy_policy"};
 
 }  // namespace
