@@ -7,11 +7,13 @@
 namespace plat {
 
 void PoseHistory::keep(const Scene& scene) {
-  kept_.clear();
+  ++keeping_;
   for (const auto& object : scene.objects())
     if (object->isAlive() && object->activeInHierarchy())
       kept_[object.get()] = {Handle<const Object>(object.get()), object->localPosition(),
-                             object->localEulerAngles(), object->localScale()};
+                             object->localEulerAngles(), object->localScale(), keeping_};
+  for (auto it = kept_.begin(); it != kept_.end();)
+    it = it->second.keeping == keeping_ ? std::next(it) : kept_.erase(it);
 }
 
 PoseHistory::Placement PoseHistory::placement(const Object& object, float blend) const {

@@ -5,6 +5,7 @@
 // farther than any motion goes in one tick (a road piece laid anew ahead, an item put back in its
 // pool, the world shifted back towards the origin), is drawn where it is.
 
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/core/handle.h"
@@ -37,8 +38,12 @@ class PoseHistory {
   struct Kept {
     Handle<const Object> object;  // tells the object from a later one at the same address
     Vec3 position, euler, scale;
+    uint64_t keeping = 0;  // the call of keep that wrote it
   };
+  // Entries are rewritten in place, so a steady scene keeps its placements without allocating;
+  // those of objects gone or inactive are dropped after each keep.
   std::unordered_map<const Object*, Kept> kept_;
+  uint64_t keeping_ = 0;
 };
 
 }  // namespace plat
