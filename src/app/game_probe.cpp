@@ -32,7 +32,8 @@ void describeGame(TraceFrame& frame) {
   if (const tr::ScenesManager* screens = tr::ScenesManager::instance.get())
     if (const auto shown = screens->LastLoaded()) frame.screen = plat::enumName(*shown);
   if (const tr::Controller* runner = tr::Controller::instace.get()) {
-    frame.runner = runner->object().position();
+    // In the run's coordinates, so that a trace reads the same across shifts of the world.
+    frame.runner = glm::vec3(plat::engine().origin().runPosition(runner->object().position()));
     frame.lane = plat::enumName(runner->positionStand);
     const tr::AnimationManager* states = runner->animations();
     const char* state = states ? states->StateName() : nullptr;

@@ -25,7 +25,8 @@ class RunSummary {
 
  private:
   struct Run {
-    float distance = 0, coin = 0;
+    double distance = 0;
+    float coin = 0;
   };
   void endRun();
 

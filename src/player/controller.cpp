@@ -31,6 +31,7 @@ float dt() {
 void Controller::awake() {
   instace = this;
   startHeight = object().position().y;
+  plat::engine().origin().follow(object());
 }
 
 void Controller::onEnable() {

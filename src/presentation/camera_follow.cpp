@@ -22,6 +22,9 @@ bool WorldLoaded() {
 
 void CameraFollow::start() {
   instace = this;
+  plat::WorldOrigin& origin = plat::engine().origin();
+  origin.follow(object());
+  origin.follow(*this, [this](plat::Vec3 by) { posCamera += by; });
 }
 
 void CameraFollow::lateUpdate() {

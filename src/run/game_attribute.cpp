@@ -72,6 +72,8 @@ void GameAttribute::StartPlaying() {
 }
 
 void GameAttribute::ResetScene() {
+  // The road is laid out again at its true place.
+  plat::engine().origin().reset();
   // Each step is skipped when its part is missing from the scene (the play screen waits for all
   // of them before its first reset; the legacy HUD's restart buttons do not).
   if (Building* building = Building::instance.get()) building->Reset();

@@ -13,7 +13,8 @@ class GameAttribute : public plat::Component {
  public:
   float starterSpeed = 5;
   float starterLife = 1;
-  float distance = 0;
+  // Summed over a whole run, which may last hours: double, so a frame's step never rounds away.
+  double distance = 0;
   float coin = 0;
   bool isPlaying = false;
   bool pause = false;

@@ -1,5 +1,7 @@
 #include "world/pattern_system.h"
 
+#include "platform/core/engine.h"
+
 #include <string>
 
 #include "platform/support/log.h"
@@ -35,6 +37,7 @@ void PatternSystem::SettingVariableFirst() {
 
 void PatternSystem::start() {
   Instance = this;
+  plat::engine().origin().follow(*this, [this](plat::Vec3 by) { posFloorLast += by; });
   // Broken data would stop the build part-way with loadingComplete never set: refuse it whole.
   if (auto problem = validate()) {
     plat::log().error("PatternSystem on '" + object().name() + "': " + problem->pointer + ": " +

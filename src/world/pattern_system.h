@@ -202,6 +202,11 @@ class PatternSystem : public plat::Component {
   // The wait between two steps of a recycling cycle: a frame, or none once the runner has
   // reached the advanced trigger (the cycle then catches up at once).
   plat::WaitAwaiter NextRecyclingStep() const;
+  // The world moves back toward the origin once its rearmost tile lies this far out: every
+  // position then stays below 1024, where a float still resolves a twentieth of a millimetre
+  // and a frame's step rounds by well under a thousandth.
+  static constexpr float kShiftBackFrom = 512;
+  void ShiftWorldBack();
 
   void CreateBuildingCopies(int kind);
   void CreateItemCopies(int kind);

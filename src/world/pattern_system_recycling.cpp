@@ -7,14 +7,27 @@
 // ends a tile and a half ahead of it), the remaining steps run at once in that frame, so the tile
 // is down before the next cycle starts and the road never runs out.
 
+#include <cmath>
+
 #include "platform/core/engine.h"
 #include "world/item_line.h"
 #include "world/pattern_system.h"
 
 namespace tr {
 
+void PatternSystem::ShiftWorldBack() {
+  // Whole tiles, so that every position keeps its bits: the rearmost tile comes back to where the
+  // first tile lies at the start, one tile out, and the runner stands ahead of it.
+  const float rear = queneFloor.front()->floorObj->position().z;
+  const float by = std::floor(rear / nextPosFloor) * nextPosFloor - nextPosFloor;
+  if (by < kShiftBackFrom) return;
+  plat::engine().origin().shift(plat::Vec3(0, 0, -by));
+}
+
 plat::Routine PatternSystem::WaitCheckFloor() {
   for (;;) {
+    // Between two cycles no tile is being dressed, and this frame's trigger tests are over.
+    ShiftWorldBack();
     if (colSpawnCheck->isCollision) {
       colSpawnCheck->isCollision = false;
       startRoutine(SetPosFloor(), "SetPosFloor");

@@ -121,6 +121,7 @@ void PatternSystem::CreateTile(int t) {
   plat::Object& copy = plat::engine().scene().instantiate(*floor_Pref, posStart, plat::Vec3(0));
   copy.setName("Floor[" + std::to_string(t) + "]");
   floor_Obj.emplace_back(&copy);
+  plat::engine().origin().follow(copy);
   auto& slots = floor_Slot.emplace_back(std::make_shared<Floor>());
   slots->floor_Slot_Left.assign(defaultPosBuilding_Left.size(), false);
   slots->floor_Slot_Right.assign(defaultPosBuilding_Right.size(), false);
@@ -141,6 +142,10 @@ void PatternSystem::CreateSpawnTrigger() {
   spawnObj_Obj = &copy;
   colSpawnCheck = copy.getComponentInChildren<ColliderSpawnCheck>(true);
   colSpawnCheck->headParent = &copy;
+  plat::WorldOrigin& origin = plat::engine().origin();
+  origin.follow(copy);
+  origin.follow(*colSpawnCheck,
+                [check = colSpawnCheck.get()](plat::Vec3 by) { check->nextPos += by.z; });
 }
 
 plat::Routine PatternSystem::InitBuilding() {

@@ -45,7 +45,7 @@ class CarelessBot {
   double attentiveLeft_;
   float life_ = 0;
   int revivalCount_ = 0;
-  float distance_ = 0;
+  double distance_ = 0;
   int deaths_ = 0, revivals_ = 0, restarts_ = 0;
 };
 

@@ -232,15 +232,17 @@ TEST_P(RoadAhead, NeverRunsOutAtAnySpeedAndFrameTime) {
   plat::Object& runner = addRunner(0);
   const float tile = generator.nextPosFloor;
   int cycles = 0;
-  for (float z = 0; z < 1500; z += pace.speed * pace.dt) {
-    runner.setPosition(Vec3(0, 0, z));
+  // z counts along the run; the world may shift back toward the origin on the way.
+  for (double z = 0; z < 1500; z += pace.speed * pace.dt) {
+    runner.setPosition(Vec3(0, 0, static_cast<float>(z + engine.origin().shifted().z)));
     engine.step(pace.dt);
+    const float at = runner.position().z;
     const std::vector<float> zs = tileZs();
     for (size_t t = 1; t < zs.size(); ++t)
       ASSERT_EQ(zs[t], zs[t - 1] + tile) << "a gap in the road with the runner at z = " << z;
-    if (z >= zs.front() - tile / 2)
-      ASSERT_GE(zs.back() + tile / 2, z + tile) << "the road runs out at z = " << z;
-    cycles = static_cast<int>((zs.front() - tile) / tile);
+    if (at >= zs.front() - tile / 2)
+      ASSERT_GE(zs.back() + tile / 2, at + tile) << "the road runs out at z = " << z;
+    cycles = static_cast<int>((zs.front() - engine.origin().shifted().z - tile) / tile);
   }
   EXPECT_GE(cycles, 1500 / 32 - 4);
 }

@@ -132,6 +132,7 @@ TEST_F(ShippedRoad, ALongRunAtTopSpeedAlwaysHasGroundUnderTheRunner) {
   plat::Object& runner = engine.scene().createObject("Runner");
   runner.setTag("Player");
   runner.setPosition(Vec3(0, 0, -5));
+  engine.origin().follow(runner);
   auto& body = *runner.addComponent<plat::CharacterBody>();
   const auto created = engine.scene().objectsCreated();
   std::vector<size_t> capacities;
@@ -148,13 +149,13 @@ TEST_F(ShippedRoad, ALongRunAtTopSpeedAlwaysHasGroundUnderTheRunner) {
     body.move(Vec3(0, -5, 0));
     engine.step(kDt);
     const float z = runner.position().z;
-    bool onTile = z <= 16;  // the start platform
+    bool onTile = engine.origin().runPosition(runner.position()).z <= 16;  // the start platform
     for (const auto& tile : generator->floor_Obj)
       onTile = onTile || (tile->position().x == 0 && std::abs(z - tile->position().z) <= 16);
     ASSERT_TRUE(onTile) << "frame " << frame << " at z " << z;
     ASSERT_TRUE(body.isGrounded()) << "frame " << frame << " at z " << z;
   }
-  EXPECT_GT(runner.position().z, 10000 * kDt * topSpeed - 10);
+  EXPECT_GT(engine.origin().runPosition(runner.position()).z, 10000 * kDt * topSpeed - 10);
   EXPECT_EQ(engine.scene().objectsCreated(), created);
   std::vector<size_t> after;
   for (const auto& pool : generator->item_Type_Script)

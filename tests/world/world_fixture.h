@@ -93,6 +93,8 @@ class WorldFixture : public ::testing::Test {
     plat::Object& runner = engine.scene().createObject("Runner");
     runner.setTag("Player");
     runner.setPosition(plat::Vec3(0, 0, z));
+    // Moved with the world when it shifts back toward the origin, as the game's runner is.
+    engine.origin().follow(runner);
     return runner;
   }
 

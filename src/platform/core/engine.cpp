@@ -100,6 +100,7 @@ void Engine::loadSceneNow(const std::string& name) {
     return;
   }
   scene_.clearForLoad();
+  origin_.reset();
   currentScene_ = name;
   scene_.instantiateAll(it->second);
 }

@@ -22,6 +22,7 @@
 #include "platform/core/frame_events.h"
 #include "platform/core/scene.h"
 #include "platform/core/timers.h"
+#include "platform/core/world_origin.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/prefs/preferences.h"
@@ -54,6 +55,8 @@ class Engine {
 
   Scene& scene() { return scene_; }
   Scene& templates() { return templates_; }
+  // Where the live scene's world stands against the run's own coordinates.
+  WorldOrigin& origin() { return origin_; }
   const FrameClock& time() const { return clock_; }
   Input& input() { return input_; }
   Log& log() { return log_; }
@@ -110,6 +113,7 @@ class Engine {
   Timers timers_;
   Scene templates_{Scene::Kind::Templates};
   Scene scene_{Scene::Kind::Live};
+  WorldOrigin origin_;
   ScreenSize screen_;
   RenderSettings render_;
   UiSystem ui_;

@@ -48,6 +48,13 @@ float FieldReader::readFloat(const Json& j, const std::string& ptr) const {
   return static_cast<float>(value);
 }
 
+double FieldReader::readDouble(const Json& j, const std::string& ptr) const {
+  if (!j.is_number()) fail(ptr, "expected a number, got " + describeJson(j));
+  const double value = j.get<double>();
+  if (!std::isfinite(value)) fail(ptr, "number out of range: " + describeJson(j));
+  return value;
+}
+
 void FieldReader::readFloats(const Json& j, const std::string& ptr, float* out, size_t min,
                              size_t max) const {
   if (!j.is_array() || j.size() < min || j.size() > max)

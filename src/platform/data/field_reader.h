@@ -129,6 +129,8 @@ class FieldReader {
       out = readInt(j, ptr);
     } else if constexpr (std::is_same_v<X, float>) {
       out = readFloat(j, ptr);
+    } else if constexpr (std::is_same_v<X, double>) {
+      out = readDouble(j, ptr);
     } else if constexpr (std::is_same_v<X, std::string>) {
       if (!j.is_string()) fail(ptr, "expected a string, got " + describeJson(j));
       out = j.get<std::string>();
@@ -172,6 +174,7 @@ class FieldReader {
  private:
   int readInt(const Json& j, const std::string& ptr) const;
   float readFloat(const Json& j, const std::string& ptr) const;
+  double readDouble(const Json& j, const std::string& ptr) const;
   void readFloats(const Json& j, const std::string& ptr, float* out, size_t min, size_t max) const;
   Color readColor(const Json& j, const std::string& ptr) const;
   size_t readEnum(const Json& j, const std::string& ptr, const char* const* names,
