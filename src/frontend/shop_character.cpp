@@ -1,6 +1,7 @@
 #include "frontend/shop_character.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "frontend/chosen_character.h"
@@ -144,13 +145,14 @@ void ShopCharacter::onGui() {
   // Tested again: a character bought in this pass shows its unlocked buttons at once.
   if (Displayed().isUnLock) DrawUnlocked();
   DrawArrowsAndBack();
+  DrawPurchaseBurst();
 }
 
 void ShopCharacter::DrawLocked() {
   if (plat::ScreenText* price = guiLabelPrice.guiText.get()) price->setEnabled(true);
   DrawIcon(iconCoinBuy);
   ShowLabel(guiLabelPrice, std::to_string(Displayed().price));
-  if (DrawButton(btnBuy, guiStyleBtnBuy, "btnBuy")) Buy();
+  if (DrawButton(btnBuy, guiStyleBtnBuy, "btnBuy", coin >= Displayed().price)) Buy();
 }
 
 void ShopCharacter::Buy() {
@@ -159,8 +161,28 @@ void ShopCharacter::Buy() {
     coin -= price;
     GameData::SaveCoin(coin);
     UnlockPlayer(indexSelect);
+    purchasedAt = plat::engine().time().time();
+    if (sfxPurchase) plat::engine().audio().playClipAtPoint(sfxPurchase, object().position(), 1);
   }
   ClickSound();
+}
+
+void ShopCharacter::DrawPurchaseBurst() const {
+  const float age = static_cast<float>(plat::engine().time().time() - purchasedAt);
+  if (purchasedAt < 0 || age >= kBurstSeconds || !iconCoinBuy.normal) return;
+  // The coins fly out from the middle of the screen, where the bought character stands, fast at
+  // first and slowing, shrinking as they go.
+  const plat::ScreenSize screen = plat::engine().screen();
+  const float side = static_cast<float>(std::min(screen.width, screen.height));
+  const float t = age / kBurstSeconds;
+  const float reach = side * 0.32f * (1 - (1 - t) * (1 - t));
+  const float size = side * 0.07f * (1 - 0.6f * t);
+  const plat::Vec2 centre(screen.width * 0.5f, screen.height * 0.5f);
+  for (int i = 0; i < kBurstCoins; ++i) {
+    const float angle = 6.2831853f * (static_cast<float>(i) + 0.5f * t) / kBurstCoins;
+    const plat::Vec2 at = centre + reach * plat::Vec2(std::cos(angle), std::sin(angle));
+    plat::gui::drawTexture({at.x - size / 2, at.y - size / 2, size, size}, iconCoinBuy.normal);
+  }
 }
 
 void ShopCharacter::DrawUnlocked() {
@@ -204,9 +226,9 @@ void ShopCharacter::Back() {
   ClickSound();
 }
 
-bool ShopCharacter::DrawButton(const Button& button, const plat::GuiStyle& style,
-                               const char* id) const {
-  return plat::gui::button(ToScreen(button.rect, button.anchor), "", style, id);
+bool ShopCharacter::DrawButton(const Button& button, const plat::GuiStyle& style, const char* id,
+                               bool enabled) const {
+  return plat::gui::button(ToScreen(button.rect, button.anchor), "", style, id, enabled);
 }
 
 void ShopCharacter::DrawIcon(const Button& icon) const {

@@ -1,9 +1,10 @@
 #pragma once
 // The character shop: a row of display models browsed one at a time by swiping or with two arrow
 // buttons, gliding so that the displayed character stands at the shop's focus point. A locked
-// character shows its price and Buy; an unlocked one shows Select, or a marker when it is the
-// chosen one. Buying costs saved coins and both unlocks and chooses the character; Back stores the
-// choice and returns to the title screen. Character 0 is always unlocked.
+// character shows its price and Buy (dimmed and out of reach while the coins are short); an
+// unlocked one shows Select, or a marker when it is the chosen one. Buying costs saved coins, both
+// unlocks and chooses the character, and is marked by a sound and a burst of coins; Back stores
+// the choice and returns to the title screen. Character 0 is always unlocked.
 //
 // The buttons are immediate-mode buttons whose ids are their field names ("btnBuy", ...); the two
 // numbers are screen-space text elements placed on every drawing pass.
@@ -39,7 +40,8 @@ class ShopCharacter : public plat::Component {
   Label guiLabelPrice;
   Label guiLabelCoinCurrent;
   Label guiLabelName;  // the displayed character's name, marked when it is locked
-  const plat::AudioClip* sfxButton = nullptr;  // the click of every button; may be empty
+  const plat::AudioClip* sfxButton = nullptr;    // the click of every button; may be empty
+  const plat::AudioClip* sfxPurchase = nullptr;  // a purchase's chime; may be empty
   plat::GuiStyle guiStyleBtnBuy;
   plat::GuiStyle guiStyleBtnSelect;
   plat::GuiStyle guiStyleBtnOnSelect;
@@ -52,6 +54,9 @@ class ShopCharacter : public plat::Component {
   // The glide covers this share of the remaining way per second (times the frame time).
   static constexpr float kGlideRate = 10;
   static constexpr float kArrivedDistance = 0.01f;
+  // The purchase's burst: coins flying out from the bought character.
+  static constexpr float kBurstSeconds = 0.7f;
+  static constexpr int kBurstCoins = 12;
 
   void onEnable() override;
   void onGui() override;
@@ -95,6 +100,7 @@ class ShopCharacter : public plat::Component {
     v("guiLabelCoinCurrent", guiLabelCoinCurrent);
     v("guiLabelName", guiLabelName);
     v("sfxButton", sfxButton);
+    v("sfxPurchase", sfxPurchase);
     v("guiStyleBtnBuy", guiStyleBtnBuy);
     v("guiStyleBtnSelect", guiStyleBtnSelect);
     v("guiStyleBtnOnSelect", guiStyleBtnOnSelect);
@@ -116,11 +122,14 @@ class ShopCharacter : public plat::Component {
   void DrawUnlocked();
   void DrawArrowsAndBack();
   void Buy();
+  // The burst of the last purchase while it lasts.
+  void DrawPurchaseBurst() const;
   // Brings the row to the displayed character after an arrow changed it.
   void GlideToDisplayed();
   void Back();
   // An immediate-mode button with an empty caption, in the element's rectangle.
-  bool DrawButton(const Button& button, const plat::GuiStyle& style, const char* id) const;
+  bool DrawButton(const Button& button, const plat::GuiStyle& style, const char* id,
+                  bool enabled = true) const;
   void DrawIcon(const Button& icon) const;
   // Sets the label's text and places it: pixel offset and font size for the current screen.
   static void ShowLabel(Label& label, const std::string& text);
@@ -130,6 +139,7 @@ class ShopCharacter : public plat::Component {
   int selecCorrect = 0;           // the chosen character
   std::vector<plat::Vec3> point;  // the stopping points, one per character
   plat::Vec3 getMousePos{0};      // the pointer at the last press (only x is used)
+  double purchasedAt = -1;        // the game time of the last purchase; -1: none yet
 };
 
 }  // namespace tr

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ class ShopScene : public FrontScene {
   plat::ScreenText* coinText = nullptr;
   plat::ScreenText* priceText = nullptr;
   plat::AudioClip click;
+  plat::AudioClip chime;
   std::array<plat::Texture, 16> textures;
 
   ShopScene() {
@@ -69,6 +71,8 @@ class ShopScene : public FrontScene {
     }
     click.name = "Click";
     shop->sfxButton = &click;
+    chime.name = "GetItem";
+    shop->sfxPurchase = &chime;
     Step();
   }
 
@@ -84,6 +88,23 @@ class ShopScene : public FrontScene {
   }
   // The ids of the buttons drawn in the last pass.
   std::vector<std::string> Ids() { return engine.ui().immediate().buttonIds(); }
+  // The draw command of the last pass's Buy button, or none.
+  const plat::DrawCommand* BuyButton() {
+    const std::vector<std::string>& ids = Ids();
+    auto it = std::find(ids.begin(), ids.end(), "btnBuy");
+    if (it == ids.end()) return nullptr;
+    auto nth = it - ids.begin();
+    for (const plat::DrawCommand& c : engine.ui().immediate().drawList())
+      if (c.button && nth-- == 0) return &c;
+    return nullptr;
+  }
+  // How often the last pass drew `picture`.
+  int Drawn(const plat::Texture* picture) {
+    int n = 0;
+    for (const plat::DrawCommand& c : engine.ui().immediate().drawList())
+      n += c.kind == plat::DrawCommand::Kind::Texture && c.texture == picture;
+    return n;
+  }
   // One-shot sounds played: the shop's click, or any clip at all.
   int Clicks() { return OneShots(&click); }
   int OneShots(const plat::AudioClip* only = nullptr) {

@@ -246,6 +246,8 @@ TEST(Shop, BuyingWithExactlyEnoughUnlocksAndChoosesInTheSamePass) {
   scene.OpenShop();
   scene.Browse(1);
   ASSERT_EQ(scene.Ids(), kLockedIds);
+  ASSERT_NE(scene.BuyButton(), nullptr);
+  EXPECT_FALSE(scene.BuyButton()->disabled);
   EXPECT_TRUE(scene.priceText->enabled());
   const int clicks = scene.Clicks();
   scene.engine.log().clear();
@@ -262,23 +264,34 @@ TEST(Shop, BuyingWithExactlyEnoughUnlocksAndChoosesInTheSamePass) {
                                                    "btnArrowRight", "btnBack"}));
   EXPECT_FALSE(scene.priceText->enabled());
   EXPECT_EQ(scene.Clicks(), clicks + 1);
+  EXPECT_EQ(scene.OneShots(&scene.chime), 1) << "the purchase chimes";
   scene.Step();
   EXPECT_EQ(scene.Ids(), kChosenIds);
+  // A burst of coins out of the bought character, over in well under a second.
+  const plat::Texture* coinPicture = scene.shop->iconCoinBuy.normal;
+  EXPECT_EQ(scene.Drawn(coinPicture), tr::ShopCharacter::kBurstCoins);
+  scene.Step(static_cast<int>(tr::ShopCharacter::kBurstSeconds * 60));
+  EXPECT_EQ(scene.Drawn(coinPicture), 0);
 }
 
-TEST(Shop, BuyingOneCoinShortChangesNothingButClicks) {
+TEST(Shop, BuyIsDimmedAndOutOfReachOneCoinShort) {
   ShopScene scene;
   scene.engine.prefs().setInt("Coin", kPrices[2] - 1);
   scene.OpenShop();
   scene.Browse(2);
+  ASSERT_EQ(scene.Ids(), kLockedIds);
+  ASSERT_NE(scene.BuyButton(), nullptr);
+  EXPECT_TRUE(scene.BuyButton()->disabled);
   const std::string before = scene.engine.prefs().serialize();
-  const int clicks = scene.Clicks();
+  const int sounds = scene.OneShots();
+  scene.engine.log().clear();
   scene.Press("btnBuy");
   EXPECT_EQ(scene.shop->coin, kPrices[2] - 1);
   EXPECT_EQ(scene.engine.prefs().serialize(), before);
   EXPECT_FALSE(scene.shop->players[2].isUnLock);
   EXPECT_EQ(scene.Ids(), kLockedIds);
-  EXPECT_EQ(scene.Clicks(), clicks + 1);
+  EXPECT_EQ(scene.OneShots(), sounds) << "no click, no chime";
+  EXPECT_TRUE(scene.engine.log().lines().empty()) << "the press was taken, by nothing";
 }
 
 TEST(Shop, SelectChoosesAnUnlockedCharacterAndTheMarkerDoesNothing) {

@@ -30,7 +30,8 @@ struct DrawCommand {
   int fontSize = 0;
   FontFace face = FontFace::Body;
   TextAlign align = TextAlign::Left;
-  bool button = false;  // a box that takes presses
+  bool button = false;    // a box that takes presses
+  bool disabled = false;  // a button that takes none now: drawn dimmed
 };
 
 using DrawList = std::vector<DrawCommand>;

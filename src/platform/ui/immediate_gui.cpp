@@ -83,6 +83,17 @@ bool ImmediateGui::button(const Rect& rect, std::string_view text, const GuiStyl
   return clicked;
 }
 
+void ImmediateGui::disabledButton(const Rect& rect, std::string_view text, const GuiStyle& style,
+                                  std::string_view id) {
+  // A script's click is taken, as a tap would be, and answered by nothing.
+  if (auto it = std::find(passClicks_.begin(), passClicks_.end(), id); it != passClicks_.end())
+    passClicks_.erase(it);
+  add(DrawCommand::Kind::Box, toScreen(rect), style.normalBackground, text, &style);
+  draws_.back().button = true;
+  draws_.back().disabled = true;
+  buttonIds_.emplace_back(id);
+}
+
 void ImmediateGui::drawTexture(const Rect& rect, const Texture* texture) {
   if (texture) add(DrawCommand::Kind::Texture, toScreen(rect), texture, {}, nullptr);
 }
@@ -113,6 +124,12 @@ namespace gui {
 
 bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view id) {
   return engine().ui().immediate().button(rect, text, style, id);
+}
+bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view id,
+            bool enabled) {
+  if (enabled) return button(rect, text, style, id);
+  engine().ui().immediate().disabledButton(rect, text, style, id);
+  return false;
 }
 void drawTexture(const Rect& rect, const Texture* texture) {
   engine().ui().immediate().drawTexture(rect, texture);

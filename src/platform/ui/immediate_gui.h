@@ -36,6 +36,10 @@ class ImmediateGui {
   void queueClick(std::string id);
 
   bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view id);
+  // A button that takes no press now (Buy while the coins are short): drawn dimmed, and a press or
+  // a script's click on it does nothing.
+  void disabledButton(const Rect& rect, std::string_view text, const GuiStyle& style,
+                      std::string_view id);
   void drawTexture(const Rect& rect, const Texture* texture);
   void box(const Rect& rect, std::string_view text, const GuiStyle* style);
   void label(const Rect& rect, std::string_view text, const GuiStyle* style);
@@ -69,6 +73,9 @@ class ImmediateGui {
 namespace gui {
 
 bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view id);
+// `button` while `enabled`, else `disabledButton` (answering false).
+bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view id,
+            bool enabled);
 void drawTexture(const Rect& rect, const Texture* texture);
 // A box in `style`, or in the default box look.
 void box(const Rect& rect, std::string_view text, const GuiStyle* style = nullptr);

@@ -68,6 +68,13 @@ unsigned char toByte(float v) {
 const Color kBoxFill{0.08f, 0.09f, 0.13f, 0.78f};
 const Color kShadow{0, 0, 0, 0.4f};
 
+// A disabled button's look: mostly grey and darker, so that it reads as out of reach.
+Color dimmed(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  auto dim = [grey](float channel) { return (channel * 0.3f + grey * 0.7f) * 0.55f; };
+  return {dim(c.r), dim(c.g), dim(c.b), c.a};
+}
+
 }  // namespace
 
 UiPass::~UiPass() {
@@ -143,14 +150,15 @@ void UiPass::command(const DrawCommand& c, Source source) {
       break;
   }
   if (picture) {
-    quad(c.rect, fullUv, c.clip, source == Source::Retained ? c.color : Color{1, 1, 1, 1},
-         Mode::Picture, picture);
+    const Color tint = source == Source::Retained ? c.color : Color{1, 1, 1, 1};
+    quad(c.rect, fullUv, c.clip, c.disabled ? dimmed(tint) : tint, Mode::Picture, picture);
   } else if (source == Source::Retained) {
     panel(c.rect, c.clip, c.color);
   } else {
-    panel(c.rect, c.clip, kBoxFill);
+    panel(c.rect, c.clip, c.disabled ? dimmed(kBoxFill) : kBoxFill);
   }
-  if (!c.text.empty()) centredText(font, c.text, c.rect, size, c.clip, c.color);
+  if (!c.text.empty())
+    centredText(font, c.text, c.rect, size, c.clip, c.disabled ? dimmed(c.color) : c.color);
 }
 
 void UiPass::centredText(const FontAtlas& font, std::string_view s, const Rect& r, float size,
