@@ -8,6 +8,14 @@ bool AdNetworks::videoOnScreen() const {
   return first_.RewardBasedVideo().IsShowing() || !second_.showing().empty();
 }
 
+std::optional<AdNetworks::VideoProgress> AdNetworks::videoProgress() const {
+  if (first_.RewardBasedVideo().IsShowing())
+    return VideoProgress{first_.RewardBasedVideo().shownFor(), first_.settings().videoSeconds};
+  if (!second_.showing().empty())
+    return VideoProgress{second_.shownFor(), second_.settings().videoSeconds};
+  return std::nullopt;
+}
+
 void AdNetworks::applyOutcome(VideoOutcome outcome) {
   if (first_.RewardBasedVideo().IsShowing()) {
     first_.videoOutcome(outcome);

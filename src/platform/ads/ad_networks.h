@@ -2,6 +2,7 @@
 // The engine's two simulated ad networks, stepped at the start of every frame, and the script's
 // `ad` verb: what the video on screen (of whichever network shows one) does now.
 
+#include <optional>
 #include <vector>
 
 #include "platform/ads/first_ad_network.h"
@@ -22,6 +23,14 @@ class AdNetworks {
   // video is on screen then).
   void queueVideoOutcome(VideoOutcome outcome) { queued_.push_back(outcome); }
   bool videoOnScreen() const;
+
+  // The video on screen: how long it has played and how long it plays before it ends by itself
+  // (when the settings let it end by itself).
+  struct VideoProgress {
+    float shown = 0;
+    float length = 0;
+  };
+  std::optional<VideoProgress> videoProgress() const;
 
  private:
   void applyOutcome(VideoOutcome outcome);

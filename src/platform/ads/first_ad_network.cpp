@@ -129,9 +129,10 @@ void FirstAdNetwork::step(float dt) {
   for (PendingLoad& load : due)
     finishLoad(*load.ad, config.fill, load.validId);
 
-  if (rewarded_->showing_ && config.videoEnd != VideoEnd::Script) {
+  // The time counts for the advert screen's countdown even while a script ends the video.
+  if (rewarded_->showing_) {
     rewarded_->shownFor_ += dt;
-    if (rewarded_->shownFor_ + 1e-5f >= config.videoSeconds)
+    if (config.videoEnd != VideoEnd::Script && rewarded_->shownFor_ + 1e-5f >= config.videoSeconds)
       for (VideoOutcome outcome : outcomesOf(config.videoEnd))
         videoOutcome(outcome);
   }

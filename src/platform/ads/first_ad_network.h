@@ -108,6 +108,8 @@ class RewardBasedVideoAd : public LoadableAd {
   // Puts the loaded video on screen; false (and nothing happens) when none is loaded.
   bool Show();
   bool IsShowing() const { return showing_; }
+  // Seconds of game time the video on screen has played.
+  float shownFor() const { return shownFor_; }
 
   AdEvent<const AdReward&> OnAdRewarded;
 

@@ -90,9 +90,10 @@ void VideoAdNetwork::step(float dt) {
       tell([&](VideoAdListener& l) { l.OnAdsDidError("no fill for '" + placement + "'"); });
     }
   }
-  if (!showing_.empty() && config.videoEnd != VideoEnd::Script) {
+  // The time counts for the advert screen's countdown even while a script ends the video.
+  if (!showing_.empty()) {
     shownFor_ += dt;
-    if (shownFor_ + 1e-5f >= config.videoSeconds)
+    if (config.videoEnd != VideoEnd::Script && shownFor_ + 1e-5f >= config.videoSeconds)
       for (VideoOutcome outcome : outcomesOf(config.videoEnd))
         videoOutcome(outcome);
   }

@@ -41,6 +41,8 @@ class VideoAdNetwork {
   void Show(const std::string& placementId);
   // The placement on screen, or empty.
   const std::string& showing() const { return showing_; }
+  // Seconds of game time the video on screen has played.
+  float shownFor() const { return shownFor_; }
 
   // Frame loop: finishes loads whose time has come and ends a video by itself when the settings
   // say so.

@@ -18,7 +18,7 @@ enum class TextAlign { Left, Center };
 
 struct DrawCommand {
   enum class Kind {
-    Texture,  // `texture` stretched over `rect`, tinted by `color`
+    Texture,  // `texture` stretched over `rect`, tinted by `color`; none: `rect` in `color`
     Box,      // a panel: `texture` when set, else the default box look; `text` centred on it
     Text,     // `text` in `rect` as `align` says
   } kind = Kind::Box;

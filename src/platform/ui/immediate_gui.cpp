@@ -98,13 +98,20 @@ void ImmediateGui::drawTexture(const Rect& rect, const Texture* texture) {
   if (texture) add(DrawCommand::Kind::Texture, toScreen(rect), texture, {}, nullptr);
 }
 
+void ImmediateGui::fill(const Rect& rect, Color color) {
+  add(DrawCommand::Kind::Texture, toScreen(rect), nullptr, {}, nullptr);
+  draws_.back().color = color;
+}
+
 void ImmediateGui::box(const Rect& rect, std::string_view text, const GuiStyle* style) {
   add(DrawCommand::Kind::Box, toScreen(rect), style ? style->normalBackground : nullptr, text,
       style);
 }
 
-void ImmediateGui::label(const Rect& rect, std::string_view text, const GuiStyle* style) {
+void ImmediateGui::label(const Rect& rect, std::string_view text, const GuiStyle* style,
+                         TextAlign align) {
   add(DrawCommand::Kind::Text, toScreen(rect), nullptr, text, style);
+  draws_.back().align = align;
 }
 
 void ImmediateGui::beginGroup(const Rect& rect) {
@@ -134,11 +141,14 @@ bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std:
 void drawTexture(const Rect& rect, const Texture* texture) {
   engine().ui().immediate().drawTexture(rect, texture);
 }
+void fill(const Rect& rect, Color color) {
+  engine().ui().immediate().fill(rect, color);
+}
 void box(const Rect& rect, std::string_view text, const GuiStyle* style) {
   engine().ui().immediate().box(rect, text, style);
 }
-void label(const Rect& rect, std::string_view text, const GuiStyle* style) {
-  engine().ui().immediate().label(rect, text, style);
+void label(const Rect& rect, std::string_view text, const GuiStyle* style, TextAlign align) {
+  engine().ui().immediate().label(rect, text, style, align);
 }
 void beginGroup(const Rect& rect) {
   engine().ui().immediate().beginGroup(rect);

@@ -41,8 +41,11 @@ class ImmediateGui {
   void disabledButton(const Rect& rect, std::string_view text, const GuiStyle& style,
                       std::string_view id);
   void drawTexture(const Rect& rect, const Texture* texture);
+  // A plain rectangle in `color` (bars, highlights).
+  void fill(const Rect& rect, Color color);
   void box(const Rect& rect, std::string_view text, const GuiStyle* style);
-  void label(const Rect& rect, std::string_view text, const GuiStyle* style);
+  void label(const Rect& rect, std::string_view text, const GuiStyle* style,
+             TextAlign align = TextAlign::Left);
   void beginGroup(const Rect& rect);
   void endGroup();
 
@@ -77,10 +80,12 @@ bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std:
 bool button(const Rect& rect, std::string_view text, const GuiStyle& style, std::string_view id,
             bool enabled);
 void drawTexture(const Rect& rect, const Texture* texture);
+void fill(const Rect& rect, Color color);
 // A box in `style`, or in the default box look.
 void box(const Rect& rect, std::string_view text, const GuiStyle* style = nullptr);
 // A label in `style`, or in the default label look.
-void label(const Rect& rect, std::string_view text, const GuiStyle* style = nullptr);
+void label(const Rect& rect, std::string_view text, const GuiStyle* style = nullptr,
+           TextAlign align = TextAlign::Left);
 void beginGroup(const Rect& rect);
 void endGroup();
 
