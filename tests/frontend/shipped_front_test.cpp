@@ -4,6 +4,8 @@
 // scenes loaded by name: "TitleScene" rebuilds the game scene, "Shop" is none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "frontend/scenes_manager.h"
 #include "frontend/shop_character.h"
 #include "frontend/title_character.h"
+#include "platform/animation/animation.h"
+#include "platform/render/joint_pose_blend.h"
 #include "platform/support/url.h"
 #include "platform/test_folder.h"
 #include "platform/ui/button.h"
@@ -106,6 +110,24 @@ TEST(ShippedFront, TheShopTitleAndRunDirectorListTheCharactersAlike) {
     EXPECT_TRUE(director->playerPref[i]) << "runner template " << i;
 }
 
+// The title's model plays its idle loop: its head turns one way, then the other.
+void ExpectIdling(ShippedGame& game, plat::Object& model) {
+  plat::Animation* player = model.getComponent<plat::Animation>();
+  ASSERT_NE(player, nullptr);
+  const plat::AnimationState* idle = player->state("Idle");
+  ASSERT_NE(idle, nullptr);
+  EXPECT_TRUE(idle->playing());
+  std::vector<float> turns;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    game.Step(45);
+    const std::optional<plat::JointPose> head = plat::blendJointPose(*player, "Head");
+    ASSERT_TRUE(head) << "the idle loop moves the head";
+    turns.push_back(head->rotation.y);
+  }
+  EXPECT_GT(*std::max_element(turns.begin(), turns.end()), 5);
+  EXPECT_LT(*std::min_element(turns.begin(), turns.end()), -5);
+}
+
 // The scripted first launch with prepared coins, up to the start of the run.
 void FirstLaunch(ShippedGame& game) {
   ASSERT_TRUE(game.RunUntil("Title"));
@@ -118,9 +140,10 @@ void FirstLaunch(ShippedGame& game) {
   EXPECT_EQ(ShopOf(game).IndexSelect(), 1);
   game.Gui("btnBuy");
   game.Gui("btnBack");
-  // The title shows the bought character.
+  // The title shows the bought character, idling.
   EXPECT_TRUE(game.Find("TitleModel1").activeSelf());
   EXPECT_FALSE(game.Find("TitleModel0").activeSelf());
+  ExpectIdling(game, game.Find("TitleModel1"));
   game.Click("PlayButton");
 }
 
