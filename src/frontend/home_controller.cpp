@@ -3,6 +3,7 @@
 #include "ads/google_admob.h"
 #include "ads/rewarded_mediator.h"
 #include "frontend/scenes_manager.h"
+#include "meta/daily_run.h"
 #include "platform/core/engine.h"
 #include "platform/support/url.h"
 
@@ -21,6 +22,11 @@ void HomeController::ShopButtonClick() {
 
 void HomeController::PlayButtonClick() {
   if (ScenesManager::instance) ScenesManager::instance->Load(SceneEnum::Game);
+}
+
+void HomeController::DailyButtonClick() {
+  DailyRun::RequestToday();
+  PlayButtonClick();
 }
 
 void HomeController::OpenPrivacyLink(const std::string& url) {

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen: on its first showing it starts the advertisements (banner and rewarded
 // video) and shows the privacy notice until the player has accepted it; its buttons open the
-// shop, start a run and open the privacy link.
+// shop, start a run or the day's daily run, and open the privacy link.
 
 #include <string>
 
@@ -22,6 +22,8 @@ class HomeController : public plat::Component {
 
   void ShopButtonClick();
   void PlayButtonClick();
+  // Starts a run on today's daily road.
+  void DailyButtonClick();
   // Opens `url` in the device's browser when it is an http or https address; anything else is
   // refused with a warning.
   void OpenPrivacyLink(const std::string& url);
@@ -31,6 +33,7 @@ class HomeController : public plat::Component {
   static void methods(plat::MethodTable<HomeController>& m) {
     m.add("ShopButtonClick", &HomeController::ShopButtonClick);
     m.add("PlayButtonClick", &HomeController::PlayButtonClick);
+    m.add("DailyButtonClick", &HomeController::DailyButtonClick);
     m.add("OpenPrivacyLink", &HomeController::OpenPrivacyLink);
     m.add("PrivacyPolicyContinue", &HomeController::PrivacyPolicyContinue);
   }

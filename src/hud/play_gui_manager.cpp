@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/rewarded_mediator.h"
+#include "frontend/overlay_screen.h"
 #include "frontend/scenes_manager.h"
 #include "hud/gui_manager.h"
 #include "items/item.h"
@@ -51,6 +52,7 @@ void PlayGuiManager::methods(plat::MethodTable<PlayGuiManager>& m) {
   m.add("ClickOnResideGameButton", &PlayGuiManager::ClickOnResideGameButton);
   m.add("ClickOnRestartButton", &PlayGuiManager::ClickOnRestartButton);
   m.add("ClickOnExitButton", &PlayGuiManager::ClickOnExitButton);
+  m.add("ClickOnSettingsButton", &PlayGuiManager::ClickOnSettingsButton);
   m.add("ClickOnSaveMeButtonUsingCoin", &PlayGuiManager::ClickOnSaveMeButtonUsingCoin);
   m.add("ClickOnSaveMeButtonUsingWatchVideo", &PlayGuiManager::ClickOnSaveMeButtonUsingWatchVideo);
   m.add("ShowResult", &PlayGuiManager::ShowResult);
@@ -135,6 +137,10 @@ void PlayGuiManager::StartRestart() {
   // One waiting restart at a time, so that the run is reset once however often it is asked.
   stopRoutine("ResetGame");
   startRoutine(ResetGame(), "ResetGame");
+}
+
+void PlayGuiManager::ClickOnSettingsButton() {
+  OverlayScreen::OpenNamed(kSettingsScreen);
 }
 
 void PlayGuiManager::ClickOnExitButton() {

@@ -41,6 +41,7 @@ class PlayGuiManager : public plat::Component {
   static constexpr int kBasePrice = 400;
   static constexpr int kPriceStep = 200;
   static constexpr float kCountdownSeconds = 3;
+  static constexpr const char* kSettingsScreen = "Settings";
 
   void onEnable() override;
   void onDisable() override;
@@ -55,6 +56,8 @@ class PlayGuiManager : public plat::Component {
   void ClickOnResideGameButton();
   void ClickOnRestartButton();
   void ClickOnExitButton();
+  // Opens the settings over the pause panel.
+  void ClickOnSettingsButton();
   // Ends the run and shows the result panel (once per death, however the panel is left).
   void ShowResult();
   // Waits until every part of the run exists, then resets the run once.

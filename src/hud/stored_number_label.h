@@ -1,7 +1,7 @@
 #pragma once
-// A label showing a number the game keeps between sessions, the coin balance or the best score,
-// between a fixed prefix and suffix: "Best 1234", "You have 560 Coins". The text is written only
-// when the number changes.
+// A label showing a number the game keeps between sessions (the coin balance, the best score, a
+// figure of the player's record) between a fixed prefix and suffix: "Best 1234", "You have 560
+// Coins". The text is written only when the number changes.
 
 #include <array>
 #include <optional>
@@ -14,7 +14,20 @@
 
 namespace tr {
 
-enum class StoredNumber { Coins, BestScore };
+enum class StoredNumber {
+  Coins,
+  BestScore,
+  TotalDistance,
+  Runs,
+  CoinsEarned,
+  BestDaily,
+  MissionsDone,
+  LongestStreak,
+  DailyStreak,
+};
+
+// The number as the store holds it now.
+int StoredNumberValue(StoredNumber number);
 
 class StoredNumberLabel : public plat::Component {
  public:
@@ -42,5 +55,7 @@ class StoredNumberLabel : public plat::Component {
 
 template <>
 struct plat::EnumNames<tr::StoredNumber> {
-  static constexpr std::array<const char*, 2> names{"Coins", "BestScore"};
+  static constexpr std::array<const char*, 9> names{
+      "Coins",     "BestScore",    "TotalDistance", "Runs",       "CoinsEarned",
+      "BestDaily", "MissionsDone", "LongestStreak", "DailyStreak"};
 };

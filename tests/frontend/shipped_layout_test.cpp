@@ -1,14 +1,16 @@
 // The shipped screens laid out on phones held either way and on desktop screens: the interface's
 // draw list of every screen a player meets (splash, the title with and without the privacy
-// notice, the shop on a free and on a locked character, a run, pause, save-me and the result) is
-// walked at each size. Every text lies inside the screen and inside the panel or button it is
-// drawn on, is at least 12 pixels tall, and covers no other text and no button but its own;
-// every button lies inside the screen, is at least 44 pixels either way and covers no other
-// button; a text on a plain panel stands out from it by a contrast of at least 4.5 : 1. Texts
-// are measured with the shipped fonts, as the renderer measures them. Only what is drawn over
-// the last backdrop that covers the screen counts: a panel's backdrop hides the rest. The title
-// and the save-me panel show the stored coins, the title the best score and a sound switch that
-// is kept, the shop the name of the character on show.
+// notice, the player's record, the settings and the question before a reset, the shop on a free
+// and on a locked character, a run, pause with the missions, the settings over it, save-me and
+// the result with the missions) is walked at each size. Every text lies inside the screen and
+// inside the panel or button it is drawn on, is at least 12 pixels tall, and covers no other text
+// and no button but its own; every button lies inside the screen, is at least 44 pixels either way
+// and covers no other button; a text on a plain panel stands out from it by a contrast of at
+// least 4.5 : 1. Texts are measured with the shipped fonts, as the renderer measures them. Only
+// what is drawn over the last backdrop that covers the screen counts: a panel's backdrop hides the
+// rest. The title and the save-me panel show the stored coins, the title the best score, the
+// missions, the daily streak and a sound switch that is kept, the shop the name of the character on
+// show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -287,6 +289,27 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   CheckScreen("title, sound off");
   game.Click("SoundButton");
   EXPECT_FALSE(game.engine.audio().muted());
+  EXPECT_EQ(TextOf("TitleMissions0Text"), "Collect 50 coins in one\nrun");
+  EXPECT_EQ(TextOf("TitleMissions0Count"), "0 / 50, pays 100");
+  EXPECT_EQ(TextOf("DailyStreak"), "Streak 0");
+
+  game.Click("StatsButton");
+  CheckScreen("record");
+  EXPECT_EQ(TextOf("StatsCoinsEarned"), "0");
+  EXPECT_EQ(TextOf("StatsTotalDistance"), "0 m");
+  game.Click("StatsBackButton");
+  EXPECT_FALSE(game.Find("Stats").activeInHierarchy());
+
+  game.Click("SettingsButton");
+  CheckScreen("settings");
+  EXPECT_EQ(TextOf("MusicVolumeLabel"), "Music 100%");
+  EXPECT_EQ(TextOf("ReduceMotionButtonLabel"), "Reduce motion: off");
+  game.Click("ResetProgressButton");
+  CheckScreen("the question before a reset");
+  game.Click("ResetCancelButton");
+  EXPECT_EQ(game.engine.prefs().getInt("Coin", 0), 560) << "cancelled: nothing reset";
+  game.Click("SettingsBackButton");
+  EXPECT_FALSE(game.Find("Settings").activeInHierarchy());
 
   game.Click("ShopButton");
   ASSERT_TRUE(game.RunUntil("Shop"));
@@ -307,14 +330,20 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   CheckScreen("run");
   game.Click("PauseButton");
   ASSERT_TRUE(Shown("PausePanel"));
+  ASSERT_TRUE(Shown("RunMissions"));
   CheckScreen("pause");
+  game.Click("PauseSettingsButton");
+  CheckScreen("settings over the pause");
+  game.Click("SettingsBackButton");
   game.Click("ResumeButton");
   // Nobody steers: the runner meets an obstacle.
   ASSERT_TRUE(StepUntil([&] { return Shown("SaveMePanel"); }, 120));
   CheckScreen("save me");
   EXPECT_EQ(TextOf("SaveMeCoinPrice"), "400 Coins");
   EXPECT_EQ(TextOf("SaveMeBalance"), "You have 560 Coins");
+  EXPECT_FALSE(Shown("RunMissions")) << "the missions show with the pause and the result only";
   ASSERT_TRUE(StepUntil([&] { return Shown("ResultPanel"); }, 10));
+  ASSERT_TRUE(Shown("RunMissions"));
   CheckScreen("result");
 }
 
