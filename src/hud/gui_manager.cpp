@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hud/gui_calculate.h"
+#include "hud/power_up_timer.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "player/controller.h"
@@ -26,22 +27,6 @@ void show(const plat::Handle<plat::ScreenText>& element, bool shown) {
 bool worldLoaded() {
   const PatternSystem* world = PatternSystem::Instance.get();
   return world && world->loadingComplete;
-}
-
-// The remaining time of a power-up kind, or nothing for kinds without a timer.
-const float* timerOf(const Controller& runner, TypeItem kind) {
-  switch (kind) {
-    case TypeItem::ItemJump:
-      return &runner.timeJump;
-    case TypeItem::ItemMagnet:
-      return &runner.timeMagnet;
-    case TypeItem::ItemMultiply:
-      return &runner.timeMultiply;
-    case TypeItem::ItemSprint:
-      return &runner.timeSprint;
-    default:
-      return nullptr;
-  }
 }
 
 }  // namespace
@@ -99,7 +84,7 @@ void GUIManager::UpdateItemTimers() {
   if (!runner) return;
   for (size_t i = 0; i < itemStateSet.size(); ++i) {
     GroupGUITexture& e = itemStateSet[i];
-    const float* time = timerOf(*runner, e.itemType);
+    const float* time = PowerUpTimer(*runner, e.itemType);
     if (!time) continue;
     const bool running = *time > 0;
     show(e.guiTexture, running);

@@ -4,9 +4,11 @@
 #include "hud/alpha_text.h"
 #include "hud/cal_on_gui.h"
 #include "hud/gui_manager.h"
+#include "hud/hit_flash.h"
 #include "hud/hud_fps.h"
 #include "hud/play_gui_manager.h"
 #include "hud/point_selection.h"
+#include "hud/run_hud.h"
 #include "hud/set_fps.h"
 #include "hud/stored_number_label.h"
 
@@ -22,6 +24,8 @@ void registerHudComponents(plat::DataRegistry& registry) {
   registry.addComponent<SetFPS>("SetFPS");
   registry.addComponent<PointSelection>("PointSelection");
   registry.addComponent<StoredNumberLabel>("StoredNumberLabel");
+  registry.addComponent<RunHud>("RunHud");
+  registry.addComponent<HitFlash>("HitFlash");
 }
 
 }  // namespace tr

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kFollowRate = 5;
 constexpr float kShakeSeconds = 0.2f;
-constexpr float kShakeStep = 0.05f;
+constexpr float kShakeStep = 0.12f;
 
 bool WorldLoaded() {
   const PatternSystem* world = PatternSystem::Instance.get();

@@ -1,16 +1,16 @@
 // The shipped screens laid out on phones held either way and on desktop screens: the interface's
 // draw list of every screen a player meets (splash, the title with and without the privacy
 // notice, the player's record, the settings and the question before a reset, the shop on a free
-// and on a locked character, a run, pause with the missions, the settings over it, save-me and
-// the result with the missions) is walked at each size. Every text lies inside the screen and
-// inside the panel or button it is drawn on, is at least 12 pixels tall, and covers no other text
-// and no button but its own; every button lies inside the screen, is at least 44 pixels either way
-// and covers no other button; a text on a plain panel stands out from it by a contrast of at
-// least 4.5 : 1. Texts are measured with the shipped fonts, as the renderer measures them. Only
-// what is drawn over the last backdrop that covers the screen counts: a panel's backdrop hides the
-// rest. The title and the save-me panel show the stored coins, the title the best score, the
-// missions, the daily streak and a sound switch that is kept, the shop the name of the character on
-// show.
+// and on a locked character, a run, a run with every power-up on, pause with the missions, the
+// settings over it, save-me and the result with the missions) is walked at each size. Every text
+// lies inside the screen and inside the panel or button it is drawn on, is at least 12 pixels tall,
+// and covers no other text and no button but its own; every button lies inside the screen, is at
+// least 44 pixels either way and covers no other button; a text on a plain panel stands out from it
+// by a contrast of at least 4.5 : 1. Texts are measured with the shipped fonts, as the renderer
+// measures them. Only what is drawn over the last backdrop that covers the screen counts: a panel's
+// backdrop hides the rest. The title and the save-me panel show the stored coins, the title the
+// best score, the missions, the daily streak and a sound switch that is kept, the shop the name of
+// the character on show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +28,8 @@
 #include "platform/ui/panel_group.h"
 #include "platform/ui/screen_text.h"
 #include "platform/ui/text_label.h"
+#include "player/controller.h"
+#include "run/game_attribute.h"
 #include "shipped_game.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -328,6 +330,18 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   ASSERT_TRUE(StepUntil([&] { return Shown("PlayPanel"); }, 30));
   game.Step(30);
   CheckScreen("run");
+  // Every power-up at once: their bars and the multiplier's badge beside the counters.
+  tr::Controller& runner = *tr::Controller::instace.get();
+  tr::GameAttribute& run = *tr::GameAttribute::gameAttribute.get();
+  runner.Magnet(2);
+  runner.Multiply(2);
+  runner.JumpDouble(2);
+  runner.Sprint(run.speed, 2);
+  game.Step(5);
+  for (const char* row : {"PowerUpMagnet", "PowerUpMultiply", "PowerUpJump", "PowerUpSprint"})
+    EXPECT_TRUE(game.Find(row).activeInHierarchy()) << row;
+  CheckScreen("run with every power-up");
+  game.Step(120);
   game.Click("PauseButton");
   ASSERT_TRUE(Shown("PausePanel"));
   ASSERT_TRUE(Shown("RunMissions"));

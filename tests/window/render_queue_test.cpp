@@ -1,15 +1,17 @@
 // What the 3D pass is given from the scene: placed and tinted instances grouped by mesh, only of
 // live renderers inside the view, the camera, light and fog to use, and joints posed by the clips
-// that play on their character.
+// that play on their character, and blob shadows lying flat on the ground under their objects.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/animation/animation.h"
 #include "platform/core/engine.h"
 #include "platform/render/atmosphere.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_queue.h"
@@ -184,6 +186,64 @@ TEST_F(RenderQueueTest, DetailPartsGiveWayToDistantPartsBeyondTheDetailDistance)
 
   coin.detailDistance = 0;  // no distance: always as near
   EXPECT_EQ(meshes_.distantVersion(coin), nullptr);
+}
+
+// A shadow lies flat at its ground height (here a raised one) under where its object is drawn,
+// however the object is turned; it is widest on the ground, narrows as the object rises, and is
+// left out below the ground and beyond its reach of the camera (at (0, 2, -10)).
+TEST_F(RenderQueueTest, BlobShadowsLieFlatUnderTheirObjectsAndNarrowAsTheyRise) {
+  constexpr float kGround = 0.5f;
+  plat::Mesh disc;
+  disc.name = "Disc";
+  disc.parts.push_back({});
+  disc.parts[0].shape = plat::MeshShape::Cylinder;
+  disc.parts[0].size = Vec3(1, 0.01f, 1);
+  struct Case {
+    const char* name;
+    Vec3 at;
+    float width;  // 0: no shadow
+  };
+  const Case cases[] = {
+      {"on the ground", {1, kGround, 5}, 1.0f},   {"half-way up", {-1, kGround + 1.5f, 6}, 0.75f},
+      {"above the fade height", {0, 9, 7}, 0.5f}, {"below the ground", {0, 0, 8}, 0},
+      {"beyond the reach", {0, kGround, 60}, 0},
+  };
+  for (const Case& c : cases) {
+    plat::Object& o = engine_.scene().createObject(c.name);
+    o.setPosition(c.at);
+    o.setEulerAngles({30, 45, 10});
+    auto* shadow = o.addComponent<plat::BlobShadow>();
+    shadow->mesh = &disc;
+    shadow->radius = 0.5f;
+    shadow->groundHeight = kGround;
+    shadow->fadeHeight = 3;
+    shadow->smallest = 0.5f;
+    shadow->reach = 40;
+  }
+  gather();
+
+  const plat::MeshBatch* shadows = batch(disc);
+  ASSERT_NE(shadows, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const plat::MeshInstance* found = nullptr;
+    for (const plat::MeshInstance& m : shadows->instances)
+      if (std::abs(m.rows[0].w - c.at.x) < 1e-4f && std::abs(m.rows[2].w - c.at.z) < 1e-4f)
+        found = &m;
+    if (c.width == 0) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    ASSERT_NE(found, nullptr);
+    const Vec3 centre = place(*found, Vec3(0));
+    EXPECT_NEAR(centre.y, kGround + plat::BlobShadow::kLift, 1e-5f);
+    // Flat: the disc's rim stays at the centre's height, and spans the expected width.
+    const Vec3 rimX = place(*found, Vec3(0.5f, 0, 0)), rimZ = place(*found, Vec3(0, 0, 0.5f));
+    EXPECT_NEAR(rimX.y, centre.y, 1e-5f);
+    EXPECT_NEAR(rimZ.y, centre.y, 1e-5f);
+    EXPECT_NEAR(glm::length(rimX - centre) * 2, c.width, 1e-4f);
+    EXPECT_NEAR(glm::length(rimZ - centre) * 2, c.width, 1e-4f);
+  }
 }
 
 TEST_F(RenderQueueTest, AnEnabledCameraGivesTheViewOtherwiseTheMainCameraTag) {

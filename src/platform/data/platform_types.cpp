@@ -9,6 +9,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/character_body.h"
 #include "platform/render/atmosphere.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/mesh.h"
@@ -49,6 +50,7 @@ void registerPlatformTypes(DataRegistry& registry) {
   registry.addComponent<ScreenTexture>("ScreenTexture");
   registry.addComponent<ScreenText>("ScreenText");
   registry.addComponent<MeshRenderer>("MeshRenderer");
+  registry.addComponent<BlobShadow>("BlobShadow");
   registry.addComponent<Camera>("Camera");
   registry.addComponent<DirectionalLight>("DirectionalLight");
   registry.addComponent<Atmosphere>("Atmosphere");

@@ -11,6 +11,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/atmosphere.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/joint_pose_blend.h"
@@ -62,11 +63,13 @@ struct RenderQueue::Found {
 void RenderQueue::gather(const Scene& scene, bool fog, int width, int height, float blend) {
   for (MeshBatch& batch : batches_)
     batch.instances.clear();
+  shadows_.clear();
   Found found;
   for (const auto& object : scene.objects())
     if (object->isAlive() && !object->parent() && object->activeInHierarchy())
       visit(*object, glm::mat4(1), nullptr, blend, found);
   setView(found, fog, width, height);
+  addShadows();
   cull();
 }
 
@@ -83,6 +86,7 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
   static const ComponentType& kLight = componentType<DirectionalLight>();
   static const ComponentType& kAtmosphere = componentType<Atmosphere>();
   static const ComponentType& kPlayer = componentType<Animation>();
+  static const ComponentType& kShadow = componentType<BlobShadow>();
   for (const auto& component : object.components()) {
     if (!component->isActiveAndEnabled()) continue;
     const ComponentType* type = &component->type();
@@ -97,6 +101,9 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
       found.light = static_cast<const DirectionalLight*>(component.get());
     } else if (type == &kAtmosphere && !found.atmosphere) {
       found.atmosphere = static_cast<const Atmosphere*>(component.get());
+    } else if (type == &kShadow) {
+      auto& shadow = static_cast<const BlobShadow&>(*component);
+      if (shadow.mesh) shadows_.push_back({&shadow, Vec3(world[3])});
     } else if (type == &kPlayer) {
       player = static_cast<Animation*>(component.get());  // it poses the joints below
     }
@@ -122,6 +129,21 @@ void RenderQueue::addInstance(const Mesh& mesh, const glm::mat4& world, Color ti
     instance.rows[row] = Vec4(world[0][row], world[1][row], world[2][row], world[3][row]);
   instance.tint = tint;
   batches_[it->second].instances.push_back(instance);
+}
+
+// Shadows lie flat under their objects, whatever way these are turned; those beyond their reach
+// of the camera are left out.
+void RenderQueue::addShadows() {
+  if (!view_.hasCamera) return;
+  for (const FoundShadow& found : shadows_) {
+    const BlobShadow& shadow = *found.shadow;
+    const float width = shadow.widthAt(found.position.y - shadow.groundHeight);
+    const Vec3 ground(found.position.x, shadow.groundHeight + BlobShadow::kLift, found.position.z);
+    const Vec3 away = ground - view_.cameraPosition;
+    if (width <= 0 || glm::dot(away, away) > shadow.reach * shadow.reach) continue;
+    const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1), ground), Vec3(width, 1, width));
+    addInstance(*shadow.mesh, world, Color{1, 1, 1, 1});
+  }
 }
 
 std::unordered_map<const Mesh*, size_t>::iterator RenderQueue::addBatch(const Mesh& mesh) {

@@ -2,9 +2,9 @@
 // What the 3D pass draws in a frame, gathered from the live scene without touching it: the view
 // (camera, light, sky and fog) and every visible mesh instance, grouped by mesh so that each mesh
 // is one instanced draw, its instances nearest first (meshes that change with distance give their
-// distant version beyond their detail distance). Joints of a clip player are posed by its playing
-// clips on the way. The buffers are kept from frame to frame: a steady scene gathers without
-// allocating.
+// distant version beyond their detail distance), and the blob shadows on the ground. Joints of a
+// clip player are posed by its playing clips on the way. The buffers are kept from frame to frame:
+// a steady scene gathers without allocating.
 
 #include <array>
 #include <unordered_map>
@@ -19,6 +19,7 @@
 namespace plat {
 
 class Animation;
+class BlobShadow;
 class Object;
 class Scene;
 
@@ -71,6 +72,7 @@ class RenderQueue {
   void visit(const Object& object, const glm::mat4& parentWorld, Animation* player, float blend,
              Found& found);
   void addInstance(const Mesh& mesh, const glm::mat4& world, Color tint);
+  void addShadows();
   std::unordered_map<const Mesh*, size_t>::iterator addBatch(const Mesh& mesh);
   void setView(const Found& found, bool fog, int width, int height);
   void cull();
@@ -83,6 +85,12 @@ class RenderQueue {
   FrameView view_;
   std::vector<MeshBatch> batches_;
   std::unordered_map<const Mesh*, size_t> batchOf_;
+  // The blob shadows met, with where their objects are drawn; placed once the camera is known.
+  struct FoundShadow {
+    const BlobShadow* shadow;
+    Vec3 position;
+  };
+  std::vector<FoundShadow> shadows_;
 };
 
 }  // namespace plat
