@@ -11,6 +11,8 @@
 #   endurance    the soak test over one hour of game time (./test.sh runs five minutes)
 #   difficulty   survival of the built-in player with a 0.25 s reaction time over 20 seeds, and
 #                how soon a runner that is never steered dies
+#   economy      coins per minute of the same player's play (runs, missions, daily streaks) and
+#                the hours it takes to afford the dearest character
 #
 # Wall-clock numbers depend on what else the machine runs: the table starts with its load. The
 # results stay in build-bench/bench-results/. Exits non-zero when a program fails to run; a missed
@@ -118,6 +120,42 @@ first_death() {  # TRACE: seconds from the first frame with a runner to the firs
   echo "unsteered $(first_death "$trace" || true)"
   rm -f "$trace" "$trace.txt"
 } >"$results/difficulty.txt"
+
+# Economy: a player who plays half an hour a day for six days, each day the daily run first
+# (4 minutes of its road) and then free runs, with the reaction-limited player, who ends a run by
+# dying or gives it up after 3 minutes (and at the end of each session, so that its coins are
+# banked). Each session prints the stored coins after it, the coins collected in runs, the coins
+# missions and streaks paid and the coins revivals cost; the table sets the coins gained per
+# minute against the dearest character's price.
+echo "=== bench.sh: economy (6 days of 30 minutes of reaction-limited play)" >&2
+economy_session() {  # DIR SECONDS SEED ARGS...: "session SECONDS STORED RUN_COINS REWARDS SPENT"
+  local dir=$1 seconds=$2 seed=$3
+  shift 3
+  awk -v end=$((seconds * 60 - 120)) 'BEGIN {
+      for (f = 10800; f < end; f += 10800) print f " click PauseButton\n" f + 2 " click GiveUpButton"
+      print end " click PauseButton\n" end + 2 " click GiveUpButton" }' >"$dir/give-up.txt"
+  local coins rewards spent stored
+  coins=$(build-bench/tilerunner --headless --bot --bot-reaction 0.25 --seconds "$seconds" \
+    --seed "$seed" --prefs "$dir/prefs.json" --input "$dir/give-up.txt" \
+    --trace "$dir/trace.jsonl" "$@" | sed -n 's/^Summary: .*, coins \([0-9]*\),.*/\1/p')
+  rewards=$(grep -o '"log":"\(Mission\|Daily\) [^"]*, +[0-9]*"' "$dir/trace.jsonl" |
+    awk '{ sub(/.*\+/, ""); s += $0 } END { print s + 0 }' || true)
+  spent=$(grep -o '"log":"ChangeCoin-[0-9]*"' "$dir/trace.jsonl" |
+    awk '{ gsub(/[^0-9]/, ""); s += $0 } END { print s + 0 }' || true)
+  stored=$(grep -o '"Coin": *[0-9]*' "$dir/prefs.json" | grep -o '[0-9]*$' || echo 0)
+  echo "session $seconds $stored $coins $rewards $spent"
+}
+{
+  economy_dir=$(mktemp -d)
+  for day in 1 2 3 4 5 6; do
+    date=2026-03-0$day
+    economy_session "$economy_dir" 240 "$day" --today "$date" --daily "$date"
+    economy_session "$economy_dir" 1560 "$day" --today "$date"
+  done
+  rm -rf "$economy_dir"
+  grep -o '"price": [0-9]*' data/scenes/front.json | grep -o '[0-9]*' | sort -n | tail -1 |
+    sed 's/^/dearest /'
+} >"$results/economy.txt"
 
 echo "load_average_at_end $(cut -d' ' -f1-3 /proc/loadavg)" >>"$results/machine.txt"
 echo

@@ -1,6 +1,7 @@
 // tr_bench_table RESULTS_DIR: prints the table of ./bench.sh from what the benchmark programs
 // left in RESULTS_DIR — Google Benchmark JSON (simulation, draw, startup, memory) and plain
-// "key value" lines (machine.txt, callgrind.txt, soak.txt) — each measure beside its target.
+// "key value" lines (machine.txt, callgrind.txt, soak.txt, difficulty.txt, economy.txt) — each
+// measure beside its target.
 // A missing file leaves its rows out with the reason.
 
 #include <algorithm>
@@ -211,6 +212,36 @@ void difficultyRows(const fs::path& dir) {
       verdict(!unsteered.empty() && std::stod(unsteered) <= 10));
 }
 
+// economy.txt: "session SECONDS STORED RUN_COINS REWARDS SPENT" per session of play, in order
+// (STORED: the coins stored after it), and "dearest PRICE".
+void economyRows(const fs::path& dir) {
+  std::ifstream in(dir / "economy.txt");
+  double seconds = 0, stored = 0, runCoins = 0, rewards = 0, spent = 0, dearest = 0;
+  for (std::string key; in >> key;) {
+    if (key == "dearest") {
+      in >> dearest;
+      continue;
+    }
+    double s = 0, kept = 0, coins = 0, paid = 0, cost = 0;
+    if (key != "session" || !(in >> s >> kept >> coins >> paid >> cost)) break;
+    seconds += s;
+    stored = kept;
+    runCoins += coins;
+    rewards += paid;
+    spent += cost;
+  }
+  if (seconds <= 0 || dearest <= 0 || stored <= 0) return row("economy", "not run");
+  const double minutes = seconds / 60;
+  const double perMinute = stored / minutes;
+  const double hours = dearest / perMinute / 60;
+  row("economy: hours of play to afford the dearest",
+      fixed(hours, 1) + " h for " + fixed(dearest, 0) + " coins", "2 to 4 h",
+      verdict(hours >= 2 && hours <= 4));
+  row("  coins gained a minute, over " + fixed(minutes / 60, 1) + " h",
+      fixed(perMinute, 0) + ": runs " + fixed(runCoins / minutes, 0) + ", missions and streaks " +
+          fixed(rewards / minutes, 0) + ", revivals -" + fixed(spent / minutes, 0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,5 +264,6 @@ int main(int argc, char** argv) {
   memoryRows(dir);
   soakRows(dir);
   difficultyRows(dir);
+  economyRows(dir);
   return 0;
 }
