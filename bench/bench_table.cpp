@@ -150,6 +150,8 @@ void drawRows(const fs::path& dir) {
     row("  clear and swap only", "median " + fixed(*clear, 2) + " ms, p99 " +
                                      fixed(*counter(draw, "BM_ClearAndSwap", "p99_ms"), 2) + " ms");
   row("  context", labelOf(dir / "draw.json", "BM_DrawGameFrame"));
+  if (const auto samples = counter(draw, "BM_DrawGameFrame", "samples"))
+    row("  samples per pixel (game and quad alike)", fixed(*samples, 0));
 }
 
 void startupRows(const fs::path& dir) {

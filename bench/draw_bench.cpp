@@ -105,6 +105,8 @@ void BM_DrawGameFrame(benchmark::State& state) {
   state.counters["submit_ms_median"] = submitting.median();
   state.counters["draw_calls_median"] = calls.median();
   state.counters["draw_calls_max"] = calls.percentile(1);
+  // The quad is drawn through the same multisampled picture as the game.
+  state.counters["samples"] = renderer.samples();
 }
 
 void BM_ClearAndSwap(benchmark::State& state) {

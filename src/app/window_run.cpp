@@ -53,16 +53,18 @@ struct FrameStats {
     worst = std::max(worst, stepSeconds + drawSeconds + presentSeconds);
     drawCalls = std::max(drawCalls, calls);
   }
-  void print(const plat::Window& window, int width, int height, int64_t ticks) const {
+  void print(const plat::Window& window, int samples, int width, int height, int64_t ticks) const {
     if (frames == 0) return;
     const double n = static_cast<double>(frames) / 1000;
-    std::fprintf(stderr,
-                 "tilerunner: %lld ticks in %lld frames at %d x %d (%s); mean work per frame %.2f "
-                 "ms (game %.2f, drawing %.2f, presenting %.2f), longest %.2f ms, at most %d draw "
-                 "calls\n",
-                 static_cast<long long>(ticks), static_cast<long long>(frames), width, height,
-                 window.contextName().c_str(), (step + draw + present) / n, step / n, draw / n,
-                 present / n, worst * 1000, drawCalls);
+    std::fprintf(
+        stderr,
+        "tilerunner: %lld ticks in %lld frames at %d x %d (%s, %d samples per pixel); mean "
+        "work per frame %.2f "
+        "ms (game %.2f, drawing %.2f, presenting %.2f), longest %.2f ms, at most %d draw "
+        "calls\n",
+        static_cast<long long>(ticks), static_cast<long long>(frames), width, height,
+        window.contextName().c_str(), samples, (step + draw + present) / n, step / n, draw / n,
+        present / n, worst * 1000, drawCalls);
   }
 };
 
@@ -88,7 +90,7 @@ struct Session {
   std::optional<double> step();
   std::optional<double> end(int code) {
     exitCode = code;
-    stats.print(window, width, height, ticks->ticks());
+    stats.print(window, renderer ? renderer->samples() : 1, width, height, ticks->ticks());
     std::string error;
     if (!ticks->finish(&error)) exitCode = fail(error);
     return std::nullopt;

@@ -1,10 +1,12 @@
 // The window front as a player sees it: the real game on a virtual display (xvfb-run), played by a
 // script from the title screen into a run, its last frame saved with --screenshot. The picture
 // must be a real frame: the road at the bottom, the runner in the middle, the counters at the top
-// left.
+// left. In mid-jump the runner's shadow darkens the road below it, and the edges of the buildings
+// against the sky are anti-aliased.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -82,6 +84,22 @@ int distinctColours(const Picture& p, const Region& r, double minShare) {
   return n;
 }
 
+// Share of the region's sharp steps along its rows (a luminance change of more than 60 across
+// three pixels) whose middle pixel lies between its neighbours: the blend an anti-aliased edge
+// has, and a picture drawn with one sample per pixel nearly never.
+double blendedEdges(const Picture& p, const Region& r) {
+  int edges = 0, blended = 0;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0 + 1; x + 1 < r.x1; ++x) {
+      const int a = p.at(x - 1, y).luminance(), m = p.at(x, y).luminance(),
+                b = p.at(x + 1, y).luminance();
+      if (std::abs(a - b) <= 60) continue;
+      ++edges;
+      blended += m > std::min(a, b) + 8 && m < std::max(a, b) - 8 ? 1 : 0;
+    }
+  return edges > 0 ? static_cast<double>(blended) / edges : 0;
+}
+
 bool haveCommand(const char* name) {
   return std::system(("command -v " + std::string(name) + " > /dev/null 2>&1").c_str()) == 0;
 }
@@ -153,6 +171,26 @@ TEST_F(WindowFront, AScriptedRunEndsOnARealFrameOfRoadRunnerAndCounters) {
   EXPECT_LT(text, 0.6) << counters.what;
   // And the frame as a whole is a picture, not a cleared screen.
   EXPECT_GE(distinctColours(p, {"frame", 0, 0, 1280, 720}, 0.002), 12);
+}
+
+TEST_F(WindowFront, InMidJumpTheShadowDarkensTheRoadAndEdgesAreSmooth) {
+  // The jump comes on an empty stretch of the road: 16 ticks later the runner is near the top.
+  ASSERT_EQ(play(std::string(kIntoARun) + "440 key W down\n442 key W up\n", 456, shot()), 0)
+      << log_;
+  const Picture p = readPng(shot());
+  ASSERT_EQ(p.width, 1280);
+  ASSERT_EQ(p.height, 720);
+  // Seen from behind and above, the ground under the runner in the air lies below it in the
+  // picture: there the asphalt has a patch much darker than itself.
+  const Region below{"the road below the runner", 560, 600, 780, 720};
+  const double dark = share(p, below, [](auto c) { return c.spread() < 20 && c.luminance() < 45; });
+  EXPECT_GT(dark, 0.1) << below.what;
+  const Region road{"the road beside it", 780, 660, 840, 700};
+  EXPECT_LT(share(p, road, [](auto c) { return c.spread() < 20 && c.luminance() < 45; }), 0.02)
+      << road.what;
+  // The towers ahead against the sky.
+  const Region skyline{"the skyline", 400, 0, 900, 180};
+  EXPECT_GT(blendedEdges(p, skyline), 0.25) << skyline.what;
 }
 
 TEST_F(WindowFront, ABadScreenshotPathFailsTheRunWithTheReason) {

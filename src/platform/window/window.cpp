@@ -27,25 +27,6 @@ const ContextKind kContexts[] = {
     {"OpenGL 3.3", GLFW_OPENGL_API, GLFW_NATIVE_CONTEXT_API, 3, 3},
 };
 
-// Samples per pixel asked for: edges with anti-aliasing where the context offers it, else none.
-constexpr int kSampleChoices[] = {4, 0};
-
-GLFWwindow* createContext(const WindowSetup& setup, const ContextKind& kind, int samples) {
-  glfwDefaultWindowHints();
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  glfwWindowHint(GLFW_STENCIL_BITS, 0);  // the game draws nothing through a stencil
-  glfwWindowHint(GLFW_SAMPLES, samples);
-  glfwWindowHint(GLFW_CLIENT_API, kind.api);
-  glfwWindowHint(GLFW_CONTEXT_CREATION_API, kind.creationApi);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, kind.major);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, kind.minor);
-  if (kind.api == GLFW_OPENGL_API) {
-    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
-  }
-  return glfwCreateWindow(setup.width, setup.height, setup.title.c_str(), nullptr, nullptr);
-}
-
 }  // namespace
 
 Window::~Window() {
@@ -76,15 +57,25 @@ bool Window::open(const WindowSetup& setup, Input& input, std::string& error) {
 }
 
 bool Window::createWindow(const WindowSetup& setup, std::string& error) {
-  for (const ContextKind& kind : kContexts)
-    for (int samples : kSampleChoices) {
-      window_ = createContext(setup, kind, samples);
-      if (!window_) continue;
+  for (const ContextKind& kind : kContexts) {
+    glfwDefaultWindowHints();
+    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);  // the game draws nothing through a stencil
+    glfwWindowHint(GLFW_CLIENT_API, kind.api);
+    glfwWindowHint(GLFW_CONTEXT_CREATION_API, kind.creationApi);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, kind.major);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, kind.minor);
+    if (kind.api == GLFW_OPENGL_API) {
+      glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+      glfwWindowHint(GLFW_OPENGL_FORWARD_COMPAT, GLFW_TRUE);
+    }
+    window_ = glfwCreateWindow(setup.width, setup.height, setup.title.c_str(), nullptr, nullptr);
+    if (window_) {
       desktopGl_ = kind.api == GLFW_OPENGL_API;
       contextName_ = kind.name;
-      if (samples > 0) contextName_ += ", " + std::to_string(samples) + "x MSAA";
       return true;
     }
+  }
   error = "cannot create an OpenGL ES 3.0 or OpenGL 3.3 context: " + lastGlfwError;
   return false;
 }

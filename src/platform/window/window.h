@@ -6,7 +6,7 @@
 // On the desktop (window.cpp, GLFW) it is a resizable window whose left mouse button is the
 // pointer. Contexts are tried in this order: OpenGL ES 3.0 through the native context API (GLX on
 // X11, much faster than EGL under a virtual display), OpenGL ES 3.0 through EGL, desktop OpenGL
-// 3.3; each first with 4 samples per pixel (anti-aliased edges), then with one.
+// 3.3.
 //
 // In the browser (web/browser/browser_window.cpp) it is the page's canvas with a WebGL2 context,
 // its drawing buffer kept at the canvas's laid-out size times the device pixel ratio; a finger or

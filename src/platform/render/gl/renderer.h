@@ -1,6 +1,7 @@
 #pragma once
 // Draws the running engine's frame: the 3D scene (meshes, light, fog, sky), then the retained
-// interface, then the immediate-mode pass, into the current GL context.
+// interface, then the immediate-mode pass, into the current GL context, through a multisampled
+// picture resolved into the window's framebuffer at the end of the frame.
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/gl/font_atlas.h"
+#include "platform/render/gl/multisample_target.h"
 #include "platform/render/gl/scene_pass.h"
 #include "platform/render/gl/texture_cache.h"
 #include "platform/render/gl/ui_pass.h"
@@ -38,6 +40,7 @@ struct RendererSetup {
   FontFiles fonts;
   std::filesystem::path bakedFontFolder;            // their baked versions, if any (font_bake.h)
   std::vector<std::filesystem::path> pictureRoots;  // where texture files are looked for
+  int samples = 4;  // per pixel, for anti-aliased edges (at most what the context offers)
 };
 
 class Renderer {
@@ -61,20 +64,26 @@ class Renderer {
 
   // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
+  // Samples per pixel of the frames drawn (1: no anti-aliasing).
+  int samples() const { return gpu_ ? gpu_->target.samples() : 1; }
   const RenderQueue& queue() const { return queue_; }
 
  private:
   // Everything that lives in the GL context.
   struct Gpu {
     Gpu(MeshLibrary& meshes, const RendererSetup& setup)
-        : scene(meshes), textures(setup.pictureRoots), ui(bodyFont, displayFont, textures) {}
+        : target(setup.samples),
+          scene(meshes),
+          textures(setup.pictureRoots),
+          ui(bodyFont, displayFont, textures) {}
+    MultisampleTarget target;
     ScenePass scene;
     FontAtlas bodyFont;
     FontAtlas displayFont;
     TextureCache textures;
     UiPass ui;
   };
-  // Gathers the engine's frame and clears the picture.
+  // Gathers the engine's frame and clears the picture (drawn into the multisampled target).
   void clear(Engine& engine, int width, int height, float blend);
 
   RendererSetup setup_;

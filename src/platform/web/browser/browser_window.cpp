@@ -77,7 +77,7 @@ bool Window::open(const WindowSetup& setup, Input& input, std::string& error) {
   attributes.majorVersion = 2;
   attributes.minorVersion = 0;
   attributes.alpha = EM_FALSE;
-  attributes.antialias = EM_TRUE;  // edges anti-aliased where the browser offers it
+  attributes.antialias = EM_FALSE;
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
   context_ = emscripten_webgl_create_context(kCanvas, &attributes);
