@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then builds and runs every test:
 #
-#   release     Release build in build/, then all tests
+#   release     Release build in build/, then all tests; then the board's tests that run on each
+#               database once more on a throwaway PostgreSQL server (tools/test-postgres.sh)
 #   sanitizers  Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
 #               then all tests
 #   web         the engine and game libraries compiled by emscripten in build-web/, to keep
@@ -36,7 +37,8 @@ fi
 
 release() {
   tools/build.sh build -DCMAKE_BUILD_TYPE=Release -DTR_BUILD_TESTS=ON -DTR_SANITIZE=OFF &&
-    ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
+    ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" &&
+    tools/test-postgres.sh build
 }
 
 sanitizers() {

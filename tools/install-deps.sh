@@ -16,7 +16,8 @@
 #   bench   valgrind, whose callgrind counts the instructions of a game frame (./bench.sh)
 #   sounds  sox and its Ogg Vorbis writer, only to remake assets/sounds (tools/make-sounds.sh)
 #   fonts   the DejaVu fonts and fontTools, only to cut assets/fonts anew (tools/cut-fonts.sh)
-#   board   SQLite and cpp-httplib, for the leaderboard service (tilerunner-board)
+#   board   SQLite, cpp-httplib and libpqxx, for the leaderboard service (tilerunner-board), and
+#           the PostgreSQL server its tests start (tools/test-postgres.sh)
 #
 # Runs apt-get only when something is missing: as root, through sudo when that exists, and
 # otherwise names the packages to install and fails.
@@ -37,7 +38,7 @@ packages_of() {
     bench) echo "valgrind" ;;
     sounds) echo "sox libsox-fmt-all" ;;
     fonts) echo "fonts-dejavu-core python3-fonttools" ;;
-    board) echo "libsqlite3-dev libcpp-httplib-dev" ;;
+    board) echo "libsqlite3-dev libcpp-httplib-dev libpqxx-dev postgresql" ;;
     *) return 1 ;;
   esac
 }

@@ -1,6 +1,6 @@
 // The board end to end, without HTTP: a genuine run is accepted with the game's score and its
 // rank; altered runs, spent or unknown tokens, early submissions and the built-in player's inputs
-// are refused with their reason; boards rank each name once and page.
+// are refused with their reason; boards rank each name once and page, on each database.
 #include "board/service/board_service.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_version.h"
-#include "board/storage/sqlite_store.h"
+#include "board_databases.h"
 #include "board_fixtures.h"
 
 namespace board {
@@ -25,10 +25,12 @@ RunReplayer& shippedReplayer() {
   return replayer;
 }
 
-// A board on a fresh SQLite file, with a clock the test moves and seeds it chooses.
+// A board on a database (a fresh SQLite file unless given), with a clock the test moves and seeds
+// it chooses.
 class Board {
  public:
-  Board() : store_(openSqliteStore((folder_ / "board.db").string())) {
+  explicit Board(const std::string& location = "")
+      : store_(openBoardStore(location.empty() ? sqliteFile() : location)) {
     BoardClock clock{[this] { return now; }, [this] { return "t" + std::to_string(++tokens_); },
                      [this] { return nextSeed; }};
     service_.emplace(*store_, shippedReplayer(), BoardSettings{{}, {}, app::kGameVersion}, clock);
@@ -49,6 +51,8 @@ class Board {
   uint64_t nextSeed = 1;
 
  private:
+  std::string sqliteFile() const { return "sqlite:" + (folder_ / "board.db").string(); }
+
   testing_support::TestFolder folder_{"board-service"};
   std::unique_ptr<BoardStore> store_;
   std::optional<BoardService> service_;
@@ -66,8 +70,10 @@ long long humanScore(uint64_t seed) {
   return board_tests::programScore(kHumanScript, seed, kHumanTicks);
 }
 
-TEST(BoardService, AcceptsAGenuineRunWithItsScoreAndRank) {
-  Board board;
+class BoardServiceOnEachDatabase : public board_tests::OnEachDatabase {};
+
+TEST_P(BoardServiceOnEachDatabase, AcceptsAGenuineRunWithItsScoreAndRank) {
+  Board board(location());
   const std::string token = board.startRun(7);
   board.now += kHumanTicks * 1000 / 60 + 1;
   const long long score = humanScore(7);
@@ -153,8 +159,8 @@ TEST(BoardService, DailyRunsGetTheDaysSeedAndBoard) {
   EXPECT_EQ(own["board"], "all");
 }
 
-TEST(BoardService, BoardsRankEachNameOnceAndPage) {
-  Board board;
+TEST_P(BoardServiceOnEachDatabase, BoardsRankEachNameOnceAndPage) {
+  Board board(location());
   // Stored directly: the ranking is the store's, the verifying tested above.
   const std::string week = "2026-W52";
   const std::pair<const char*, long long> runs[] = {{"Ada", 50}, {"Bob", 70}, {"Ada", 90},
@@ -202,6 +208,9 @@ TEST(BoardService, BoardsRankEachNameOnceAndPage) {
     EXPECT_EQ(board->read(b.board, b.limit, b.around).status, b.status) << b.board << b.limit;
   EXPECT_EQ(board->read("week/2020-W53", "", "").status, 200);  // 2020 had 53 weeks
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, BoardServiceOnEachDatabase,
+                         testing::ValuesIn(board_tests::kDatabases), board_tests::databaseName);
 
 }  // namespace
 }  // namespace board

@@ -1,6 +1,7 @@
 // tilerunner-board: the leaderboard service.
 //
-//   tilerunner-board [--db sqlite:FILE] [--listen HOST:PORT] [--data DIR] [--rate N]
+//   tilerunner-board [--db sqlite:FILE|postgresql://...] [--listen HOST:PORT] [--data DIR]
+//                    [--rate N]
 
 #include <csignal>
 #include <cstdio>
@@ -27,8 +28,10 @@ struct BoardOptions {
 };
 
 const char* kUsage =
-    "usage: tilerunner-board [--db sqlite:FILE] [--listen HOST:PORT] [--data DIR] [--rate N]\n"
-    "  --db      where the board keeps its runs (default sqlite:board.db)\n"
+    "usage: tilerunner-board [--db sqlite:FILE|postgresql://...] [--listen HOST:PORT]\n"
+    "                        [--data DIR] [--rate N]\n"
+    "  --db      where the board keeps its runs: an SQLite file (default sqlite:board.db) or a\n"
+    "            PostgreSQL database, as a libpq connection URI\n"
     "  --listen  the address to serve on (default 127.0.0.1:8081)\n"
     "  --data    the game's data folder, as shipped (default: data/ of this checkout)\n"
     "  --rate    requests per address and minute (default 120)\n";

@@ -55,24 +55,6 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-std::string filterOf(BoardView::Kind kind) {
-  switch (kind) {
-    case BoardView::Kind::Daily:
-      return "day = ?1";
-    case BoardView::Kind::Week:
-      return "week = ?1";
-    case BoardView::Kind::All:
-      break;
-  }
-  return "?1 = ?1";
-}
-
-std::string withType(std::string sql, const std::string& idType) {
-  for (size_t at = sql.find("id ID "); at != std::string::npos; at = sql.find("id ID ", at))
-    sql.replace(at + 3, 2, idType);
-  return sql;
-}
-
 class SqliteStore : public BoardStore {
  public:
   explicit SqliteStore(const std::string& file) {
@@ -95,7 +77,7 @@ class SqliteStore : public BoardStore {
 
   void issue(const RunToken& t) override {
     std::lock_guard<std::mutex> hold(lock_);
-    run(prepared("INSERT INTO run_tokens (token, seed, issued_at, day) VALUES (?1, ?2, ?3, ?4)")
+    run(prepared(kIssueToken)
             .bind(1, t.token)
             .bind(2, static_cast<int64_t>(t.seed))
             .bind(3, t.issuedAtMs)
@@ -104,8 +86,7 @@ class SqliteStore : public BoardStore {
 
   std::optional<RunToken> find(const std::string& token) override {
     std::lock_guard<std::mutex> hold(lock_);
-    Statement& s =
-        prepared("SELECT seed, issued_at, day FROM run_tokens WHERE token = ?1").bind(1, token);
+    Statement& s = prepared(kFindToken).bind(1, token);
     std::optional<RunToken> found;
     if (s.step())
       found = RunToken{token, static_cast<uint64_t>(s.number(0)), s.number(1), s.text(2)};
@@ -115,16 +96,13 @@ class SqliteStore : public BoardStore {
 
   bool use(const std::string& token, int64_t atMs) override {
     std::lock_guard<std::mutex> hold(lock_);
-    run(prepared("UPDATE run_tokens SET used_at = ?1 WHERE token = ?2 AND used_at IS NULL")
-            .bind(1, atMs)
-            .bind(2, token));
+    run(prepared(kUseToken).bind(1, atMs).bind(2, token));
     return sqlite3_changes(db_) == 1;
   }
 
   void add(const VerifiedRun& r) override {
     std::lock_guard<std::mutex> hold(lock_);
-    run(prepared("INSERT INTO runs (name, score, ticks, seed, day, week, submitted_at) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+    run(prepared(kAddRun)
             .bind(1, r.name)
             .bind(2, static_cast<int64_t>(r.score))
             .bind(3, r.ticks)
@@ -136,22 +114,13 @@ class SqliteStore : public BoardStore {
 
   std::vector<BoardEntry> top(const BoardView& view, int limit) override {
     std::lock_guard<std::mutex> hold(lock_);
-    return entries(prepared(rankedRuns(filterOf(view.kind)) +
-                            "SELECT place, name, score FROM ranked ORDER BY place LIMIT ?2")
-                       .bind(1, view.key)
-                       .bind(2, limit));
+    return entries(prepared(topOfBoard(view.kind)).bind(1, view.key).bind(2, limit));
   }
 
   std::vector<BoardEntry> around(const BoardView& view, const std::string& name,
                                  int span) override {
     std::lock_guard<std::mutex> hold(lock_);
-    return entries(prepared(rankedRuns(filterOf(view.kind)) +
-                            "SELECT place, name, score FROM ranked WHERE place BETWEEN "
-                            "(SELECT place FROM ranked WHERE name = ?2) - ?3 AND "
-                            "(SELECT place FROM ranked WHERE name = ?2) + ?3 ORDER BY place")
-                       .bind(1, view.key)
-                       .bind(2, name)
-                       .bind(3, span));
+    return entries(prepared(aroundName(view.kind)).bind(1, view.key).bind(2, name).bind(3, span));
   }
 
  private:
@@ -172,7 +141,7 @@ class SqliteStore : public BoardStore {
       Statement current(db_, "SELECT COALESCE(MAX(version), 0) FROM schema_version");
       current.step();
       for (size_t v = static_cast<size_t>(current.number(0)); v < kMigrations.size(); ++v) {
-        exec(withType(kMigrations[v], "INTEGER"));
+        exec(migration(v, "INTEGER"));
         Statement done(db_, "INSERT INTO schema_version (version) VALUES (?1)");
         done.bind(1, static_cast<int64_t>(v + 1)).step();
       }
