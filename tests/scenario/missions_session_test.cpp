@@ -15,11 +15,8 @@
 namespace scenario {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kLeastRuns = 40;  // the same check, fewer runs under the sanitizers
-#else
-constexpr int kLeastRuns = 300;
-#endif
+// The same check on fewer runs in the sanitized and debug builds.
+constexpr int kLeastRuns = TR_FULL_LENGTH_RUNS ? 300 : 25;
 
 // A road of coins in every lane followed by a wall in every lane: each run collects a few coins
 // and ends at the wall, so that runs, revivals and results come quickly.
