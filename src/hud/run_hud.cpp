@@ -6,6 +6,7 @@
 
 #include "hud/power_up_timer.h"
 #include "platform/core/engine.h"
+#include "platform/ui/image.h"
 #include "player/controller.h"
 #include "run/game_attribute.h"
 #include "run/whole_count.h"
@@ -16,6 +17,15 @@ namespace {
 
 void Show(const plat::Handle<plat::Object>& object, bool shown) {
   if (object && object->activeSelf() != shown) object->setActive(shown);
+}
+
+// Moves the interface elements of `object` and its descendants down by `dy` reference units.
+void MoveDown(plat::Object& object, float dy) {
+  if (auto* image = object.getComponent<plat::Image>()) image->rect.y += dy;
+  if (auto* label = object.getComponent<plat::TextLabel>()) label->rect.y += dy;
+  if (auto* slider = object.getComponent<plat::Slider>()) slider->rect.y += dy;
+  for (plat::Object* child : object.children())
+    MoveDown(*child, dy);
 }
 
 }  // namespace
@@ -29,10 +39,16 @@ void RunHud::lateUpdate() {
 
 void RunHud::ShowPowerUps() {
   const Controller* runner = Controller::instace.get();
+  int shown = 0;
   for (PowerUpBar& p : powerUps) {
     const float* left = runner ? PowerUpTimer(*runner, p.itemType) : nullptr;
     const bool running = left && *left > 0;
     Show(p.row, running);
+    if (running && p.row) {
+      const float shift = rowStep * static_cast<float>(shown++);
+      MoveDown(*p.row, shift - p.shift);
+      p.shift = shift;
+    }
     plat::Slider* bar = p.bar.get();
     if (!running || !bar) continue;
     // A running timer loses a frame's time each frame; any other change is a fresh pickup, whose

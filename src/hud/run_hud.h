@@ -1,8 +1,10 @@
 #pragma once
 // The in-run counters beside the coin and score plates: one row per power-up kind, shown while
 // its effect lasts, its bar the share of the pickup's duration left (a second pickup fills it
-// again); the coin multiplier while it is on ("x2"); the distance run ("123 m"); and a short
-// bump of the coin counter at every coin. It only reads the run: nothing here changes a game.
+// again), the rows shown stacked from the first one's place down by `rowStep` (reference units,
+// in the order of `powerUps`; every row is authored in the first place); the coin multiplier while
+// it is on ("x2"); the distance run ("123 m"); and a short bump of the coin counter at every coin.
+// It only reads the run: nothing here changes a game.
 
 #include <vector>
 
@@ -19,6 +21,7 @@ struct PowerUpBar {
   TypeItem itemType = TypeItem::Null;
   plat::Handle<plat::Object> row;  // shown while the effect lasts
   plat::Handle<plat::Slider> bar;
+  float shift = 0;  // how far down its elements are moved now
 
   template <class V>
   void fields(V& v) {
@@ -36,6 +39,7 @@ class RunHud : public plat::Component {
   static constexpr float kPickupTolerance = 1e-3f;  // seconds
 
   std::vector<PowerUpBar> powerUps;
+  float rowStep = 52;
   plat::Handle<plat::Object> multiplier;  // shown while the multiplier is on
   plat::Handle<plat::TextLabel> multiplierText;
   plat::Handle<plat::TextLabel> distanceText;
@@ -44,6 +48,7 @@ class RunHud : public plat::Component {
   template <class V>
   void fields(V& v) {
     v("powerUps", powerUps);
+    v("rowStep", rowStep);
     v("multiplier", multiplier);
     v("multiplierText", multiplierText);
     v("distanceText", distanceText);

@@ -8,6 +8,7 @@
 
 #include "hud/run_hud.h"
 #include "hud_scene.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text_label.h"
 
@@ -56,6 +57,24 @@ TEST_F(RunHudTest, EachRunningPowerUpShowsABarThatEmptiesWithItsTimer) {
     Run(1.6f);
     EXPECT_FALSE(Shown(c.row));
   }
+}
+
+TEST_F(RunHudTest, TheRowsShownStackWithoutGaps) {
+  auto top = [&](const std::string& row) {
+    return Find(row + "Plate").getComponent<plat::Image>()->rect.y;
+  };
+  const float first = top("PowerUpMagnet");
+  runner->Magnet(1);
+  runner->Sprint(run->speed, 3);
+  Run(0.5f);
+  EXPECT_EQ(top("PowerUpMagnet"), first);
+  EXPECT_EQ(top("PowerUpSprint"), first + tr::RunHud{}.rowStep);
+  const float label = Find("PowerUpSprintLabel").getComponent<plat::TextLabel>()->rect.y;
+  Run(1);  // the magnet is over: the sprint's row moves up into its place, all of it
+  EXPECT_FALSE(Shown("PowerUpMagnet"));
+  EXPECT_EQ(top("PowerUpSprint"), first);
+  EXPECT_EQ(Find("PowerUpSprintLabel").getComponent<plat::TextLabel>()->rect.y,
+            label - tr::RunHud{}.rowStep);
 }
 
 TEST_F(RunHudTest, TheMultiplierIsShownWhileItIsOn) {
