@@ -11,8 +11,9 @@
 #   fuzz        the fuzz targets built with clang and libFuzzer in build-fuzz/, each run once over
 #               its seed corpus in fuzz/corpus/ (./fuzz.sh --replay; ./fuzz.sh SECONDS fuzzes)
 #   browser     the web build (./web.sh, build-webapp/) played on an emulated phone in Chromium
-#               by web/test/phone.test.mjs (playwright-core from npm, installed into web/test/);
-#               skipped when Chromium is missing
+#               by web/test/phone.test.mjs (playwright-core from npm, installed into web/test/),
+#               and a recorded run re-played by the page and by build/tilerunner with the same
+#               trace (web/test/determinism.test.mjs); skipped when Chromium is missing
 #
 # ./test.sh --quick runs the release step only, for a fast check while developing.
 # Every step runs; the exit code is non-zero when any of them fails.
@@ -58,7 +59,7 @@ fuzz() {
 browser() {
   ./web.sh &&
     npm ci --prefix web/test --no-audit --no-fund &&
-    node --test web/test/serve.test.mjs web/test/phone.test.mjs
+    node --test web/test/serve.test.mjs web/test/phone.test.mjs web/test/determinism.test.mjs
 }
 
 web() {

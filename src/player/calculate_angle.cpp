@@ -1,11 +1,11 @@
 #include "player/calculate_angle.h"
 
-#include <cmath>
+#include "platform/core/portable_math.h"
 
 namespace tr {
 
 float CalculateAngle::GetAngle(plat::Vec3 form, plat::Vec3 to) {
-  return RadToDegree(std::atan((to.y - form.y) / (to.x - form.x)));
+  return RadToDegree(plat::portableAtan((to.y - form.y) / (to.x - form.x)));
 }
 
 float CalculateAngle::RadToDegree(float radius) {

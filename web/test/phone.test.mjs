@@ -6,35 +6,19 @@
 //   node --test web/test/     (./test.sh runs it after ./web.sh; CHROMIUM and TR_SITE override
 //                              the browser and the site folder)
 import assert from 'node:assert/strict';
-import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { accessSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
-
 import { startServer } from '../serve.mjs';
+import { launchChromium } from './chromium.mjs';
 import { decodePng } from './png.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.TR_SITE || path.join(repo, 'build-webapp', 'site');
 const shots = path.join(repo, 'build-webapp', 'test-output');
 const phone = { width: 390, height: 844, ratio: 3 };
-// The network is closed: nothing that would reach outside.
-const chromiumFlags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-
-function chromiumOnPath() {
-  if (process.env.CHROMIUM) return process.env.CHROMIUM;
-  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
-    const candidate = path.join(folder, 'chromium');
-    try {
-      accessSync(candidate, constants.X_OK);
-      return candidate;
-    } catch {}
-  }
-  throw new Error('no chromium on PATH (tools/install-deps.sh browser installs it)');
-}
 
 // The centre of the retained button `name` of the front screens or the play screen, in CSS
 // pixels, placed as the game places it: one scale for the 1280 x 720 reference canvas (turned
@@ -237,7 +221,7 @@ before(async () => {
   accessSync(path.join(site, 'index.html'));
   server = await startServer(site, 0);
   baseUrl = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({ executablePath: chromiumOnPath(), args: chromiumFlags });
+  browser = await launchChromium();
 });
 
 after(async () => {
