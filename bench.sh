@@ -8,6 +8,9 @@
 #   drawing      milliseconds per frame at 1280 x 720 under xvfb-run, draw calls, clear and swap
 #   start-up     process start to the first frame and to the title screen (under xvfb-run)
 #   memory       peak resident memory of a ten-minute headless bot run
+#   board        re-plays of a five-minute session per second on one core; the latency (median,
+#                p99) of board reads and of submissions with 200 clients on 127.0.0.1 for 30 s,
+#                on SQLite and on PostgreSQL (a throwaway server, tools/with-postgres.sh)
 #   endurance    the soak test over one hour of game time (./test.sh runs five minutes)
 #   difficulty   survival of the built-in player with a 0.25 s reaction time over 20 seeds, and
 #                how soon a runner that is never steered dies
@@ -25,7 +28,7 @@ if [[ $# -gt 0 ]]; then
   exit 2
 fi
 
-tools/install-deps.sh build test window bench
+tools/install-deps.sh build test window bench board
 tools/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DTR_BUILD_TESTS=ON -DTR_BUILD_BENCH=ON \
   -DTR_SANITIZE=OFF
 
@@ -84,6 +87,18 @@ fi
 
 # shellcheck disable=SC2046
 run memory "$bin/tr_memory_bench" $(json memory)
+
+# The board: re-plays per core, then 200 clients for 30 s on SQLite and on a throwaway
+# PostgreSQL server.
+# shellcheck disable=SC2046
+run replay "$bin/tr_replay_bench" $(json replay)
+run board-sqlite "$bin/tr_board_load" --db "sqlite:$results/board-load.db" \
+  --out "$results/board_sqlite.txt"
+rm -f "$results"/board-load.db*
+# shellcheck disable=SC2016  # expanded by the inner shell, where TR_POSTGRES is set
+run board-postgresql tools/with-postgres.sh \
+  bash -c '"$0" --db "$TR_POSTGRES&dbname=postgres" --out "$1"' \
+  "$bin/tr_board_load" "$results/board_postgresql.txt"
 
 echo "=== bench.sh: endurance (1 h of game time)" >&2
 soak_started=$SECONDS

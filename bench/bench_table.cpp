@@ -183,6 +183,35 @@ void soakRows(const fs::path& dir) {
   if (soak.count("soak:")) row("  " + soak.at("soak:").substr(0, soak.at("soak:").find(';')), "");
 }
 
+// replay.json, and board_sqlite.txt / board_postgresql.txt of tr_board_load.
+void boardRows(const fs::path& dir) {
+  const auto replay = readBenchmarks(dir / "replay.json");
+  const std::string bench = "BM_ReplayFiveMinuteSession";
+  if (const auto rate = counter(replay, bench, "replays_per_second_per_core")) {
+    const double ms = *counter(replay, bench, "ms_per_replay");
+    row("board: re-play, 5 min bot session, 1 core",
+        fixed(*rate, 1) + " per second, " + fixed(ms, 1) + " ms each", "< 100 ms each",
+        verdict(ms < 100));
+  } else {
+    row("board: re-play", "no results (tr_replay_bench failed)");
+  }
+  for (const std::string db : {"sqlite", "postgresql"}) {
+    auto load = readPairs(dir / ("board_" + db + ".txt"));
+    if (!load.count("reads")) {
+      row("  under load, " + db, "no results (tr_board_load failed)");
+      continue;
+    }
+    const auto ms = [&](const std::string& key) { return fixed(std::stod(load[key]), 1) + " ms"; };
+    row("  " + db + ": " + load["clients"] + " clients, " + load["seconds"] + " s, reads",
+        "median " + ms("reads_median_ms") + ", p99 " + ms("reads_p99_ms") + " (" + load["reads"] +
+            ")");
+    row("    submissions (each re-played)",
+        "median " + ms("submissions_median_ms") + ", p99 " + ms("submissions_p99_ms") + " (" +
+            load["submissions"] + ")",
+        "", load["unexpected"].empty() ? "" : "answered otherwise: " + load["unexpected"]);
+  }
+}
+
 // difficulty.txt: "reaction_run S" per seed (S empty: no death within the run) and "unsteered S".
 void difficultyRows(const fs::path& dir) {
   std::ifstream in(dir / "difficulty.txt");
@@ -264,6 +293,7 @@ int main(int argc, char** argv) {
   drawRows(dir);
   startupRows(dir);
   memoryRows(dir);
+  boardRows(dir);
   soakRows(dir);
   difficultyRows(dir);
   economyRows(dir);
