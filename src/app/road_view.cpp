@@ -8,6 +8,7 @@
 #include "player/controller.h"
 #include "presentation/animation_manager.h"
 #include "run/game_attribute.h"
+#include "run/game_controller.h"
 #include "world/pattern_system.h"
 
 namespace app {
@@ -41,6 +42,8 @@ RunnerState runnerState(const tr::Controller& runner, const tr::GameAttribute& r
   s.gravity = runner.gravity;
   s.jumpValue = runner.jumpValue;
   s.sprintLeft = runner.timeSprint;
+  const tr::GameController* director = tr::GameController::instace.get();
+  s.speedAfterSprint = director ? director->RampSpeed(run.starterSpeed) : run.starterSpeed;
   return s;
 }
 

@@ -31,7 +31,8 @@ struct RunnerState {
   float speed = 0;       // along the road, units per second
   float gravity = 0;
   float jumpValue = 0;
-  float sprintLeft = 0;  // seconds in which obstacles are swept away
+  float sprintLeft = 0;        // seconds in which obstacles are swept away
+  float speedAfterSprint = 0;  // the ramp's speed, which the run takes when the sprint ends
 };
 
 struct RoadView {

@@ -52,6 +52,7 @@ RunnerModel::RunnerModel(const RunnerState& now, int rollFrame, float dt)
       gravity_(now.gravity),
       jumpValue_(now.jumpValue),
       sprintLeft_(now.sprintLeft),
+      speedAfterSprint_(now.speedAfterSprint),
       position_(now.position),
       velocityY_(now.velocityY),
       directionX_(now.directionX),
@@ -75,6 +76,10 @@ void RunnerModel::advance(tr::DirectionInput command) {
   roll(command);
   moveVertically(command);
   position_.x += directionX_ * dt_;
+  // The sprint's end routine finds its timer run out one frame after the last sprinting frame
+  // and sets the ramp's speed, which moves the runner from the frame after that.
+  if (sprintLeft_ > 0 && (static_cast<float>(frame_) - 1.5f) * dt_ > sprintLeft_)
+    speed_ = speedAfterSprint_;
   position_.z += speed_ * dt_;
 }
 

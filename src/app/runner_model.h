@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player's prediction of the runner, one frame at a time: the lane steering, the run
 // forward, gravity, the jump, the second jump, the fast fall and the roll, as the runner's action
-// loop applies a command. Side bounces are left out. Plans are tried on it before a key is pressed.
+// loop applies a command, and the run's drop to the ramp's speed when a sprint ends. Side bounces
+// are left out. Plans are tried on it before a key is pressed.
 
 #include "app/road_view.h"
 #include "player/direction_input.h"
@@ -38,7 +39,7 @@ class RunnerModel {
 
   float dt_;
   plat::Bounds trigger_;
-  float speed_, gravity_, jumpValue_, sprintLeft_;
+  float speed_, gravity_, jumpValue_, sprintLeft_, speedAfterSprint_;
   plat::Vec3 position_;
   float velocityY_, directionX_;
   bool grounded_, secondJumpArmed_, doubleJumpOn_;

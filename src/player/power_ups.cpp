@@ -54,15 +54,11 @@ void Controller::Multiply(float time) {
 
 plat::Routine Controller::CancelSprint() {
   return CountDown(timeSprint, [] {
-    // Back to the ramp's speed, one step ahead of the steps made so far and with no cap: the
-    // director's next step caps it again.
+    // Back to the ramp's speed for the road covered, capped as the ramp is: a sprint leaves the
+    // run no faster than it would have been without it.
     GameAttribute* run = GameAttribute::gameAttribute.get();
     const GameController* director = GameController::instace.get();
-    if (!run) return;
-    run->speed = run->starterSpeed;
-    if (director)
-      for (int i = 0; i < director->countAddSpeed + 1; ++i)
-        run->speed += director->speedAdd;
+    if (run) run->speed = director ? director->RampSpeed(run->starterSpeed) : run->starterSpeed;
   });
 }
 

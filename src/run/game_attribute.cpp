@@ -52,12 +52,8 @@ void GameAttribute::Reset() {
 }
 
 void GameAttribute::Revival() {
-  if (GameController* director = GameController::instace.get()) {
-    speed = starterSpeed + director->speedAdd * static_cast<float>(director->countAddSpeed);
-    if (speed > director->speedMax) speed = director->speedMax;
-  } else {
-    speed = starterSpeed;
-  }
+  const GameController* director = GameController::instace.get();
+  speed = director ? director->RampSpeed(starterSpeed) : starterSpeed;
   life = 1;
   StartPlaying();
   revivalCount += 1;

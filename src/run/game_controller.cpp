@@ -1,5 +1,6 @@
 #include "run/game_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "hud/cal_on_gui.h"
@@ -86,6 +87,10 @@ void GameController::AdvanceRamp() {
     distanceCheck = 0;
     countAddSpeed += 1;
   }
+}
+
+float GameController::RampSpeed(float starterSpeed) const {
+  return std::min(starterSpeed + speedAdd * static_cast<float>(countAddSpeed), speedMax);
 }
 
 void GameController::ResetGame() {

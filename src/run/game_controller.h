@@ -78,6 +78,9 @@ class GameController : public plat::Component {
   plat::Routine InitPlayer();
   plat::Routine UpdatePerDistance();
   void ResetGame();
+  // The speed the ramp has reached for the road covered so far, from `starterSpeed`: what a
+  // revival and the end of a sprint return to.
+  float RampSpeed(float starterSpeed) const;
 
  private:
   bool WorldLoaded() const;

@@ -77,5 +77,27 @@ TEST(RunnerModel, ARollStillShowingIsCountedOnFromWhenItWasCommanded) {
   EXPECT_FALSE(RunnerModel(RunnerState{}, 0, run_scene::kDt).rolling());
 }
 
+// A sprint that runs out while the plan is being tried: from then on the run goes at the ramp's
+// speed, and the model moves the runner as far as the game does, frame by frame.
+TEST(RunnerModel, FollowsTheRunDownToTheRampSpeedWhenASprintEnds) {
+  run_scene::RunScene scene;
+  tr::GameController& director = scene.AddDirector();
+  director.countAddSpeed = 4;
+  scene.StartRun(30);
+  scene.runner->Sprint(20, 0.5f);
+  scene.Step();
+  const std::optional<RoadView> road = readRoad(20);
+  ASSERT_TRUE(road);
+  EXPECT_FLOAT_EQ(road->runner.speedAfterSprint, 7);
+  RunnerModel model(road->runner, 0, run_scene::kDt);
+  for (int frame = 1; frame <= 60; ++frame) {
+    scene.Step();
+    model.advance(DirectionInput::Null);
+    EXPECT_NEAR(model.position().z, scene.Z(), 1e-3f) << "frame " << frame;
+    EXPECT_EQ(model.sprinting(), scene.runner->timeSprint > 0) << "frame " << frame;
+  }
+  EXPECT_FLOAT_EQ(scene.run->speed, 7);
+}
+
 }  // namespace
 }  // namespace app

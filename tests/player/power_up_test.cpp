@@ -98,12 +98,14 @@ tr::GameController& Director(RunScene& scene, int steps) {
   return director;
 }
 
-TEST(Sprint, EndsAtTheRampSpeedOneStepAheadWithoutTheCap) {
+// Whatever speed the sprint gave, the run goes on at the speed the ramp has reached, capped at its
+// top like every step of the ramp.
+TEST(Sprint, EndsAtTheRampSpeedForTheRoadCovered) {
   struct Case {
     int steps;
     float speed;
   };
-  for (const Case& c : {Case{2, 6.5f}, Case{40, 25.5f}, Case{0, 5.5f}}) {
+  for (const Case& c : {Case{2, 6}, Case{40, 20}, Case{0, 5}, Case{30, 20}, Case{29, 19.5f}}) {
     RunScene scene;
     Director(scene, c.steps);
     scene.StartRun();
