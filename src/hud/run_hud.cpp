@@ -46,7 +46,7 @@ void RunHud::ShowPowerUps() {
     Show(p.row, running);
     if (running && p.row) {
       const float shift = rowStep * static_cast<float>(shown++);
-      MoveDown(*p.row, shift - p.shift);
+      if (shift != p.shift) MoveDown(*p.row, shift - p.shift);
       p.shift = shift;
     }
     plat::Slider* bar = p.bar.get();

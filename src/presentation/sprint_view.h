@@ -4,6 +4,8 @@
 // rushes past the edges. Only the drawn view changes.
 
 #include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/render/camera.h"
 
 namespace tr {
 
@@ -18,10 +20,12 @@ class SprintView : public plat::Component {
     v("rate", rate);
   }
 
+  void start() override;
   void lateUpdate() override;
 
  private:
-  float normal_ = -1;  // the camera's own field of view, read at the first frame
+  plat::Handle<plat::Camera> camera_;  // on the same object
+  float normal_ = 0;                   // the camera's own field of view
 };
 
 }  // namespace tr
