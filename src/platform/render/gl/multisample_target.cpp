@@ -20,9 +20,13 @@ bool MultisampleTarget::make(int width, int height) {
   if (samples_ <= 1) return false;
   width_ = width;
   height_ = height;
+  // A resolve needs the window's own colour format: a page's canvas drawn without alpha has none.
+  GLint alphaBits = 0;
+  glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+  const GLenum format = alphaBits > 0 ? GL_RGBA8 : GL_RGB8;
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, width, height);
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width, height);
