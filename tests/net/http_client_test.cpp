@@ -4,7 +4,8 @@
 #include "platform/net/http_client.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
+
+#include "net/local_server.h"
 
 #include <chrono>
 #include <thread>
@@ -13,59 +14,30 @@
 namespace plat {
 namespace {
 
-// A server on a free port of 127.0.0.1 for the test's life: echoes what it is sent.
-class EchoServer {
+// A server that echoes what it is sent.
+class EchoServer : public net_test::LocalServer {
  public:
   EchoServer() {
-    http_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+    routes().Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
       response.status = 201;
       response.set_content(request.get_header_value("Content-Type") + " " + request.body,
                            "text/plain");
     });
-    http_.Get("/refuse", [](const httplib::Request&, httplib::Response& response) {
+    routes().Get("/refuse", [](const httplib::Request&, httplib::Response& response) {
       response.status = 422;
       response.set_content(R"({"error":"no"})", "application/json");
     });
-    http_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+    routes().Get("/slow", [](const httplib::Request&, httplib::Response& response) {
       std::this_thread::sleep_for(std::chrono::milliseconds(200));
       response.set_content("late", "text/plain");
     });
-    port_ = http_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { http_.listen_after_bind(); });
-    // stop() ends only a server that is listening already.
-    while (!http_.is_running())
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    start();
   }
-  ~EchoServer() {
-    http_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
- private:
-  httplib::Server http_;
-  int port_ = 0;
-  std::thread thread_;
 };
-
-// Calls deliver() until nothing is pending (or a generous bound passes).
-void deliverAll(HttpClient& client) {
-  for (int i = 0; i < 2000 && client.pending() > 0; ++i) {
-    client.deliver();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
-std::unique_ptr<HttpClient> clientFor(const std::string& url) {
-  std::string why;
-  auto client = makeHttpClient(url, &why);
-  EXPECT_TRUE(client) << why;
-  return client;
-}
 
 TEST(HttpClient, AnswersComeThroughDeliverInTheOrderSent) {
   EchoServer server;
-  auto client = clientFor(server.url());
+  auto client = net_test::clientFor(server.url());
   std::vector<HttpAnswer> answers;
   const auto keep = [&](const HttpAnswer& a) { answers.push_back(a); };
   client->send({HttpRequest::Method::Get, "/slow", ""}, keep);
@@ -75,7 +47,7 @@ TEST(HttpClient, AnswersComeThroughDeliverInTheOrderSent) {
   // Nothing runs inside send(), however fast the server.
   EXPECT_TRUE(answers.empty());
   EXPECT_EQ(client->pending(), 4);
-  deliverAll(*client);
+  net_test::deliverAll(*client);
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(client->pending(), 0);
   EXPECT_EQ(answers[0].status, 200);
@@ -92,16 +64,11 @@ TEST(HttpClient, AnswersComeThroughDeliverInTheOrderSent) {
 }
 
 TEST(HttpClient, NoServerGivesStatusZeroWithAReason) {
-  std::string closed;
-  {
-    EchoServer gone;
-    closed = gone.url();
-  }
-  auto client = clientFor(closed);
+  auto client = net_test::clientFor(net_test::closedAddress());
   HttpAnswer got{-1, "", ""};
   client->send({HttpRequest::Method::Post, "/api/runs", "{}"},
                [&](const HttpAnswer& a) { got = a; });
-  deliverAll(*client);
+  net_test::deliverAll(*client);
   EXPECT_FALSE(got.reached());
   EXPECT_EQ(got.status, 0);
   EXPECT_NE(got.error, "");
@@ -111,7 +78,7 @@ TEST(HttpClient, ClosingWithRequestsUnansweredDropsThem) {
   EchoServer server;
   int called = 0;
   {
-    auto client = clientFor(server.url());
+    auto client = net_test::clientFor(server.url());
     for (int i = 0; i < 3; ++i)
       client->send({HttpRequest::Method::Get, "/slow", ""}, [&](const HttpAnswer&) { ++called; });
   }
