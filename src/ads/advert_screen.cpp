@@ -17,8 +17,7 @@ const plat::Vec2 kReference{1280, 720};
 const plat::Anchor kCentre{};
 
 plat::ScreenLayout Layout() {
-  const plat::ScreenSize screen = plat::engine().screen();
-  return plat::ScreenLayout(kReference, screen.width, screen.height);
+  return plat::ScreenLayout(kReference, plat::engine().screen());
 }
 
 // A rectangle of the reference canvas on the screen.

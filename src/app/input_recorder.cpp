@@ -91,9 +91,10 @@ void InputRecorder::noteApplied(int64_t frame, const ScriptInput& input) {
 
 void InputRecorder::capture(int64_t frame, const plat::Input& input,
                             const plat::ScreenSize& screen) {
-  if (screen.width != screen_.width || screen.height != screen_.height) {
+  if (screen.width != screen_.width || screen.height != screen_.height ||
+      !(screen.insets == screen_.insets)) {
     screen_ = screen;
-    write(frame, ScreenEvent{screen.width, screen.height});
+    write(frame, ScreenEvent{screen.width, screen.height, screen.insets});
   }
   for (const ScriptInput& change : changes_.read(input))
     write(frame, change);

@@ -41,6 +41,7 @@ class LineTokens {
       : fileName_(fileName), lineNumber_(lineNumber), tokens_(splitWords(line)) {}
 
   bool empty() const { return tokens_.empty(); }
+  bool atEnd() const { return position_ == tokens_.size(); }
   int lineNumber() const { return lineNumber_; }
 
   // The next token; at the end of the line, fails with `expected`.
@@ -168,9 +169,26 @@ int readScreenSide(LineTokens& tokens, std::string_view expected) {
   return static_cast<int>(*value);
 }
 
+float readInset(LineTokens& tokens, std::string_view edge, int side) {
+  const std::string expected =
+      "expected the " + std::string(edge) + " inset in whole pixels, less than the screen's side";
+  const auto value = parseUnsigned(tokens.take(expected));
+  if (!value || *value >= static_cast<uint64_t>(side)) tokens.rejectLast(expected);
+  return static_cast<float>(*value);
+}
+
 ScriptInput readScreen(LineTokens& tokens) {
-  const int width = readScreenSide(tokens, kScreenWidthExpected);
-  return ScreenEvent{width, readScreenSide(tokens, kScreenHeightExpected)};
+  ScreenEvent screen;
+  screen.width = readScreenSide(tokens, kScreenWidthExpected);
+  screen.height = readScreenSide(tokens, kScreenHeightExpected);
+  if (tokens.atEnd()) return screen;
+  // The edges that system bars and rounded corners cover: left, top, right, bottom.
+  plat::ScreenInsets& in = screen.insets;
+  in.left = readInset(tokens, "left", screen.width);
+  in.top = readInset(tokens, "top", screen.height);
+  in.right = readInset(tokens, "right", screen.width - static_cast<int>(in.left));
+  in.bottom = readInset(tokens, "bottom", screen.height - static_cast<int>(in.top));
+  return screen;
 }
 
 using ReadInput = ScriptInput (*)(LineTokens&);
@@ -244,7 +262,11 @@ std::string inputText(const PauseEvent&) {
   return "pause";
 }
 std::string inputText(const ScreenEvent& e) {
-  return "screen " + std::to_string(e.width) + " " + std::to_string(e.height);
+  std::string text = "screen " + std::to_string(e.width) + " " + std::to_string(e.height);
+  if (e.insets == plat::ScreenInsets{}) return text;
+  for (float inset : {e.insets.left, e.insets.top, e.insets.right, e.insets.bottom})
+    text += " " + std::to_string(static_cast<int>(inset));
+  return text;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 //   12 ad reward|close|skip|fail    what the video advertisement on screen does now
 //   12 pause                        the window asks for a pause (Escape, loss of focus, a hidden
 //                                   page): a run pauses as by the play screen's pause button
-//   12 screen W H                   the screen is W x H pixels from this frame on
+//   12 screen W H [L T R B]         the screen is W x H pixels from this frame on, with the
+//                                   edges left, top, right and bottom kept clear (default 0)
 
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +21,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/ui/screen_layout.h"
 
 namespace app {
 
@@ -55,7 +58,8 @@ struct PauseEvent {
 };
 
 struct ScreenEvent {
-  int width, height;
+  int width = 0, height = 0;
+  plat::ScreenInsets insets;  // whole pixels
   bool operator==(const ScreenEvent&) const = default;
 };
 

@@ -69,7 +69,7 @@ void apply(plat::Engine&, const PauseEvent&) {
 }
 
 void apply(plat::Engine& engine, const ScreenEvent& e) {
-  engine.screen() = {e.width, e.height};
+  engine.screen() = {e.width, e.height, e.insets};
 }
 
 }  // namespace

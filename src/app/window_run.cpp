@@ -146,7 +146,7 @@ std::optional<double> Session::step() {
   window.pollEvents();
   width = window.framebufferWidth();
   height = window.framebufferHeight();
-  engine.screen() = {width, height};
+  engine.screen() = {width, height, window.safeArea()};
   const int ran = ticks->runDue(started, [this] { renderer->keepPoses(engine.scene()); });
   const double stepped = window.time();
   renderer->draw(engine, width, height, ticks->blend());

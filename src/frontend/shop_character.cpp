@@ -17,8 +17,7 @@ namespace {
 // The shop keeps one scale on any screen: the elements hold on to the edges and corners their
 // anchors name, so that nothing is stretched or pushed off a narrow screen.
 plat::ScreenLayout Layout() {
-  const auto& screen = plat::engine().screen();
-  return plat::ScreenLayout({2048, 1024}, screen.width, screen.height);
+  return plat::ScreenLayout({2048, 1024}, plat::engine().screen());
 }
 
 plat::Rect ToScreen(const plat::Rect& layout, const plat::Anchor& anchor) {

@@ -151,7 +151,9 @@ TEST(InputRecorder, WritesTheInputsOfEachFrameAndWhatAReplayNeeds) {
   recorder.noteApplied(5, ScreenEvent{640, 480});  // the screen is read from the engine instead
   input.beginFrame();
   recorder.capture(5, input, plat::ScreenSize{1920, 1080});
-  ASSERT_TRUE(recorder.finish(6, &error)) << error;
+  input.beginFrame();
+  recorder.capture(6, input, plat::ScreenSize{1920, 1080, {0, 60, 0, 40}});  // a notch turned up
+  ASSERT_TRUE(recorder.finish(7, &error)) << error;
 
   const auto text = plat::readTextFile(folder / "session.txt", &error);
   ASSERT_TRUE(text) << error;
@@ -159,14 +161,15 @@ TEST(InputRecorder, WritesTheInputsOfEachFrameAndWhatAReplayNeeds) {
   const std::vector<std::pair<int64_t, ScriptInput>> expected = {
       {3, ClickEvent{"PlayButton"}},          {3, KeyEvent{"D", true}},
       {4, ScreenEvent{1920, 1080}},           {4, KeyEvent{"D", false}},
-      {5, AdEvent{AdEvent::Outcome::Reward}}, {5, PauseEvent{}}};
+      {5, AdEvent{AdEvent::Outcome::Reward}}, {5, PauseEvent{}},
+      {6, ScreenEvent{1920, 1080, {0, 60, 0, 40}}}};
   ASSERT_EQ(lines.size(), expected.size()) << *text;
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].frame, expected[i].first) << i;
     EXPECT_TRUE(lines[i].input == expected[i].second) << i;
   }
   EXPECT_NE(text->find("seed 42"), std::string::npos) << *text;
-  EXPECT_NE(text->find("--frames 6 --seed 42 --dt 0.016666666666666666"), std::string::npos)
+  EXPECT_NE(text->find("--frames 7 --seed 42 --dt 0.016666666666666666"), std::string::npos)
       << *text;
   EXPECT_EQ(plat::readTextFile(folder / "session.txt.prefs", &error),
             std::optional<std::string>("{\"Coin\": 900}\n"));

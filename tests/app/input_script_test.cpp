@@ -41,6 +41,7 @@ TEST(InputScript, ParsesEveryVerb) {
       {"16 pause", 16, PauseEvent{}},
       {"17 screen 800 600", 17, ScreenEvent{800, 600}},
       {"18 screen 1 32768", 18, ScreenEvent{1, 32768}},
+      {"19 screen 1170 2532 0 141 0 102", 19, ScreenEvent{1170, 2532, {0, 141, 0, 102}}},
       {"9223372036854775807 ad skip", INT64_MAX, AdEvent{Outcome::Skip}},
   };
   for (const GoodInput& c : cases) {
@@ -64,6 +65,7 @@ TEST(InputScript, WritesLinesThatReadBackAsTheSameInput) {
       {"44 gui btnBuy", 44, GuiEvent{"btnBuy"}},
       {"45 pause", 45, PauseEvent{}},
       {"46 screen 390 844", 46, ScreenEvent{390, 844}},
+      {"47 screen 2532 1170 141 0 141 63", 47, ScreenEvent{2532, 1170, {141, 0, 141, 63}}},
       {"9223372036854775807 ad fail", INT64_MAX, AdEvent{Outcome::Fail}},
   };
   for (const GoodInput& c : cases) {
@@ -157,7 +159,20 @@ TEST(InputScript, RejectsMalformedLinesWithFileLineAndExpectation) {
       {"3 screen 800", height + "'screen 800', got end of line"},
       {"3 screen 800 32769", height + "'screen 800', got '32769'"},
       {"3 screen 800 -1", height + "'screen 800', got '-1'"},
-      {"3 screen 800 600 2", "moves.txt:1: expected end of line after 'screen 800 600', got '2'"},
+      {"3 screen 800 600 2",
+       "moves.txt:1: expected the top inset in whole pixels, less than the screen's side after "
+       "'screen 800 600 2', got end of line"},
+      {"3 screen 800 600 0 0 0 0 1",
+       "moves.txt:1: expected end of line after 'screen 800 600 0 0 0 0', got '1'"},
+      {"3 screen 800 600 800 0 0 0",
+       "moves.txt:1: expected the left inset in whole pixels, less than the screen's side after "
+       "'screen 800 600', got '800'"},
+      {"3 screen 800 600 400 0 400 0",
+       "moves.txt:1: expected the right inset in whole pixels, less than the screen's side after "
+       "'screen 800 600 400 0', got '400'"},
+      {"3 screen 800 600 0 2.5 0 0",
+       "moves.txt:1: expected the top inset in whole pixels, less than the screen's side after "
+       "'screen 800 600 0', got '2.5'"},
       {"# header\n\n0 key A down\n  # note\n0 jump",
        "moves.txt:5: expected 'key', 'pointer', 'click', 'gui', 'ad', 'pause' or 'screen', got "
        "'jump'"},

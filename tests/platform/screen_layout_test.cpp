@@ -78,14 +78,20 @@ TEST(RetainedLayout, AnAnchoredButtonIsDrawnWhereItIsPlaced) {
   button->rect = {1180, 620, 100, 100};  // the bottom-right corner of the 1280 x 720 canvas
   // A phone held upright: one scale (390 / 720) from the width, the corner kept.
   plat::DrawList list;
-  engine.ui().retained().draw(engine.scene(), 390, 844, list);
+  engine.ui().retained().draw(engine.scene(), {390, 844}, list);
   ASSERT_EQ(list.size(), 1u);
   const float s = 390.0f / 720;
   ExpectRect(list[0].rect, {390 - 100 * s, 844 - 100 * s, 100 * s, 100 * s});
   EXPECT_TRUE(list[0].button);
+  // A phone with a home bar 34 pixels high keeps the button above it.
+  engine.ui().retained().draw(engine.scene(), {390, 844, {0, 47, 0, 34}}, list);
+  ASSERT_EQ(list.size(), 1u);
+  const float inside = 390.0f / 720;
+  ExpectRect(list[0].rect,
+             {390 - 100 * inside, 844 - 34 - 100 * inside, 100 * inside, 100 * inside});
   // Without the anchor the canvas is stretched axis by axis.
   root.getComponent<plat::LayoutAnchor>()->setEnabled(false);
-  engine.ui().retained().draw(engine.scene(), 390, 844, list);
+  engine.ui().retained().draw(engine.scene(), {390, 844}, list);
   ExpectRect(list[0].rect,
              {1180 * 390.0f / 1280, 620 * 844.0f / 720, 100 * 390.0f / 1280, 100 * 844.0f / 720});
 }

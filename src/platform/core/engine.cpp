@@ -53,7 +53,7 @@ void Engine::step(float dt, double realTime) {
   scene_.setClock(clock_.frameCount(), clock_.time());
 
   scene_.runStarts();
-  ui_.dispatchInput(scene_, input_, screen_.width, screen_.height);
+  ui_.dispatchInput(scene_, input_, screen_);
   physics_.detectTriggers();
   scene_.runUpdates();
 

@@ -29,14 +29,10 @@
 #include "platform/support/log.h"
 #include "platform/support/random.h"
 #include "platform/support/url.h"
+#include "platform/ui/screen_layout.h"
 #include "platform/ui/ui_system.h"
 
 namespace plat {
-
-struct ScreenSize {
-  int width = 1280;
-  int height = 720;
-};
 
 struct RenderSettings {
   bool fog = true;

@@ -112,10 +112,10 @@ Color screenElementTint(Color c) {
   return clampColor({c.r * 2, c.g * 2, c.b * 2, c.a * 2});
 }
 
-// Where a canvas rectangle lies on a `width` x `height` screen under the element's anchor.
-Rect placeOnScreen(const Rect& canvas, const GroupState& state, int width, int height) {
-  if (!state.anchor) return canvasToScreen(canvas, width, height);
-  return ScreenLayout({kCanvasWidth, kCanvasHeight}, width, height).place(canvas, *state.anchor);
+// Where a canvas rectangle lies on the screen under the element's anchor.
+Rect placeOnScreen(const Rect& canvas, const GroupState& state, const ScreenSize& screen) {
+  if (!state.anchor) return canvasToScreen(canvas, screen.width, screen.height);
+  return ScreenLayout({kCanvasWidth, kCanvasHeight}, screen).place(canvas, *state.anchor);
 }
 
 }  // namespace
@@ -134,8 +134,8 @@ void RetainedUi::clickByName(Scene& scene, const std::string& objectName) {
   }
 }
 
-void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, int screenWidth,
-                          int screenHeight) {
+void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer,
+                          const ScreenSize& screen) {
   std::vector<std::string> clicks = std::move(queuedClicks_);
   queuedClicks_.clear();
   for (const std::string& name : clicks)
@@ -151,8 +151,7 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
       rect = &b->rect;
     else if (const Image* i = live(e.image))
       rect = &i->rect;
-    if (rect && placeOnScreen(*rect, state, screenWidth, screenHeight).contains(pointer.position))
-      hit = e.button;
+    if (rect && placeOnScreen(*rect, state, screen).contains(pointer.position)) hit = e.button;
   });
   if (pointer.down) pressed_ = hit && hit->takesInput() ? hit : nullptr;
   if (pointer.up) {
@@ -161,10 +160,11 @@ void RetainedUi::dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, in
   }
 }
 
-void RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out) {
+void RetainedUi::draw(const Scene& scene, const ScreenSize& screenSize, DrawList& out) {
   out.clear();
   screenDraws_.clear();
-  const Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+  const Rect screen{0, 0, static_cast<float>(screenSize.width),
+                    static_cast<float>(screenSize.height)};
   auto add = [&](DrawList& to, DrawCommand::Kind kind, const Rect& rect, const Texture* texture,
                  Color color, std::string_view text = {}, int fontSize = 0) -> DrawCommand* {
     if (color.a <= 0) return nullptr;
@@ -173,7 +173,7 @@ void RetainedUi::draw(const Scene& scene, int screenWidth, int screenHeight, Dra
   };
   // One pass: the screen-space elements are gathered apart and drawn over the others.
   visitInDrawingOrder(scene, [&](const Object&, const Elements& e, const GroupState& state) {
-    auto place = [&](const Rect& r) { return placeOnScreen(r, state, screenWidth, screenHeight); };
+    auto place = [&](const Rect& r) { return placeOnScreen(r, state, screenSize); };
     if (const Image* image = live(e.image))
       add(out, image->texture ? DrawCommand::Kind::Texture : DrawCommand::Kind::Box,
           place(image->rect), image->texture, faded(image->color, state.alpha));

@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/draw_list.h"
 #include "platform/ui/immediate_gui.h"
+#include "platform/ui/screen_layout.h"
 
 namespace plat {
 
@@ -24,13 +25,12 @@ class RetainedUi {
   // Applies the queued clicks, then the pointer: a press goes to the topmost element under it
   // that catches the pointer; if that is a button taking input, releasing over the same button
   // clicks it.
-  void dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, int screenWidth,
-                int screenHeight);
+  void dispatch(Scene& scene, const ImmediateGui::Pointer& pointer, const ScreenSize& screen);
 
   // Replaces `out` with the draw commands of the retained elements (tinted by their groups'
   // alpha, fully transparent ones left out), then of the enabled screen-space elements. The list
   // is the caller's, so that its storage serves frame after frame.
-  void draw(const Scene& scene, int screenWidth, int screenHeight, DrawList& out);
+  void draw(const Scene& scene, const ScreenSize& screen, DrawList& out);
 
  private:
   void clickByName(Scene& scene, const std::string& objectName);

@@ -13,6 +13,14 @@ namespace plat {
 // Pixels of the screen's edges that system bars or rounded corners may cover.
 struct ScreenInsets {
   float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const ScreenInsets&, const ScreenInsets&) = default;
+};
+
+// The screen the game draws on: its size in pixels and the edges it should keep clear.
+struct ScreenSize {
+  int width = 1280;
+  int height = 720;
+  ScreenInsets insets;
 };
 
 // Where an element holds on: `at` is a point of the safe area from (0, 0), the top-left corner,
@@ -37,6 +45,8 @@ struct Anchor {
 class ScreenLayout {
  public:
   ScreenLayout(Vec2 reference, int width, int height, const ScreenInsets& insets = {});
+  ScreenLayout(Vec2 reference, const ScreenSize& screen)
+      : ScreenLayout(reference, screen.width, screen.height, screen.insets) {}
 
   bool portrait() const { return portrait_; }
   // Screen pixels per reference unit.

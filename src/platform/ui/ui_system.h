@@ -9,6 +9,7 @@
 #include "platform/ui/draw_list.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/retained_ui.h"
+#include "platform/ui/screen_layout.h"
 
 namespace plat {
 
@@ -26,8 +27,8 @@ class UiSystem {
   void queueGuiClick(std::string id) { immediate_.queueClick(std::move(id)); }
 
   // Frame phases (engine use).
-  void dispatchInput(Scene& scene, const Input& input, int screenWidth, int screenHeight);
-  void beginGui() { immediate_.beginPass(pointer_, width_, height_); }
+  void dispatchInput(Scene& scene, const Input& input, const ScreenSize& screen);
+  void beginGui() { immediate_.beginPass(pointer_, screen_.width, screen_.height); }
   void endGui() { immediate_.endPass(); }
 
   // Everything to draw for the last frame: retained elements, screen-space elements, then the
@@ -38,8 +39,7 @@ class UiSystem {
   ImmediateGui immediate_;
   RetainedUi retained_;
   ImmediateGui::Pointer pointer_;
-  int width_ = 0;
-  int height_ = 0;
+  ScreenSize screen_{0, 0};
 };
 
 }  // namespace plat

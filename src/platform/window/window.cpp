@@ -102,6 +102,10 @@ int Window::framebufferHeight() const {
   return framebuffer_.height;
 }
 
+ScreenInsets Window::safeArea() const {
+  return {};
+}
+
 bool Window::fullscreen() const {
   return glfwGetWindowMonitor(window_) != nullptr;
 }

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/input/input.h"
+#include "platform/ui/screen_layout.h"
 
 #ifdef __EMSCRIPTEN__
 #include <optional>
@@ -57,6 +58,9 @@ class Window {
   void swapBuffers();
   int framebufferWidth() const;
   int framebufferHeight() const;
+  // The edges of the drawing buffer that the system's bars, notches or rounded corners cover, in
+  // whole framebuffer pixels (none on the desktop).
+  ScreenInsets safeArea() const;
   bool desktopGl() const { return desktopGl_; }
   const std::string& contextName() const { return contextName_; }
   bool fullscreen() const;

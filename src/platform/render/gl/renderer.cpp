@@ -19,7 +19,8 @@ void Renderer::draw(Engine& engine, int width, int height, float blend) {
 
   UiPass& ui = gpu_->ui;
   ui.begin(width, height);
-  engine.ui().retained().draw(engine.scene(), width, height, retainedDraws_);
+  engine.ui().retained().draw(engine.scene(), {width, height, engine.screen().insets},
+                              retainedDraws_);
   ui.add(retainedDraws_, UiPass::Source::Retained);
   ui.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
   drawCalls_ += ui.end();

@@ -6,6 +6,9 @@
 // Positions: the canvas sits at the page's top-left corner, so the events' client coordinates are
 // canvas coordinates, in CSS pixels.
 
+#include <algorithm>
+#include <cmath>
+
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -41,6 +44,30 @@ EM_JS(void, resumeSound, (), {
       context.audioCtx.resume().catch(function(){});
   }
 });
+
+// The CSS safe-area inset of an edge (0 left, 1 top, 2 right, 3 bottom), read from a fixed element
+// padded by env(safe-area-inset-*) whenever the page's size has changed since the last reading.
+// clang-format off
+EM_JS(double, safeAreaInsetCss, (int edge), {
+  var size = innerWidth + 'x' + innerHeight;
+  if (!Module.safeArea || Module.safeArea.size != size) {
+    var probe = Module.safeAreaProbe;
+    if (!probe) {
+      probe = Module.safeAreaProbe = document.createElement('div');
+      probe.style.cssText = 'position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;' +
+          'padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+          'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    var edges = [style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom];
+    Module.safeArea = {size: size, insets: edges.map(function(value) {
+      return parseFloat(value) || 0;
+    })};
+  }
+  return Module.safeArea.insets[edge];
+});
+// clang-format on
 
 // Marks the first frame on the page's timeline (performance.getEntriesByName) and tells the page.
 EM_JS(void, markFirstFrame, (), {
@@ -144,6 +171,15 @@ int Window::framebufferWidth() const {
 
 int Window::framebufferHeight() const {
   return canvas_.pixelHeight;
+}
+
+ScreenInsets Window::safeArea() const {
+  // The page's safe-area insets in CSS pixels, to the drawing buffer's pixels.
+  const double perCss = canvas_.pixelWidth / std::max(canvas_.cssWidth, 1.0);
+  auto pixels = [perCss](int edge) {
+    return static_cast<float>(std::lround(safeAreaInsetCss(edge) * perCss));
+  };
+  return {pixels(0), pixels(1), pixels(2), pixels(3)};
 }
 
 bool Window::fullscreen() const {
