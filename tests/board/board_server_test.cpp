@@ -13,40 +13,12 @@
 #include "app/game_version.h"
 #include "board/storage/sqlite_store.h"
 #include "board_fixtures.h"
+#include "served_board.h"
 
 namespace board {
 namespace {
 
 using Json = nlohmann::json;
-
-// A board served on a free port of 127.0.0.1 for the test's life.
-class ServedBoard {
- public:
-  explicit ServedBoard(int requestsPerMinute)
-      : store_(openSqliteStore((folder_ / "board.db").string())),
-        replayer_(scenario::shippedData()),
-        service_(*store_, replayer_, {{}, {}, app::kGameVersion}, systemClock()),
-        server_(service_, {64 * 1024, requestsPerMinute}, [] { return int64_t(0); }) {
-    port_ = server_.bind("127.0.0.1", 0);
-    thread_ = std::thread([this] { server_.serve(); });
-  }
-  ~ServedBoard() {
-    server_.stop();
-    thread_.join();
-  }
-  httplib::Client client() const { return httplib::Client("127.0.0.1", port_); }
-  BoardStore& store() { return *store_; }
-  int port() const { return port_; }
-
- private:
-  testing_support::TestFolder folder_{"board-server"};
-  std::unique_ptr<BoardStore> store_;
-  RunReplayer replayer_;
-  BoardService service_;
-  BoardServer server_;
-  int port_ = -1;
-  std::thread thread_;
-};
 
 TEST(BoardServer, ServesTheRoutesAsJson) {
   ServedBoard board(1000);

@@ -5,53 +5,32 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <thread>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "app/board_outbox.h"
 #include "app/board_submission.h"
 #include "app/game_version.h"
-#include "board/service/board_server.h"
-#include "board/storage/sqlite_store.h"
 #include "board_fixtures.h"
 #include "net/local_server.h"
+#include "served_board.h"
 
 namespace board {
 namespace {
 
 using Json = nlohmann::json;
 
-// A board served on a free port of 127.0.0.1, its clock moved by the test.
-class ClockedBoard {
- public:
-  ClockedBoard()
-      : store_(openSqliteStore((folder_ / "board.db").string())),
-        replayer_(scenario::shippedData()),
-        service_(*store_, replayer_, {{}, {}, app::kGameVersion},
-                 {[this] { return now.load(); }, [this] { return "t" + std::to_string(++tokens_); },
-                  [] { return board_tests::kHumanSeed; }}),
-        server_(service_, {}, [this] { return now.load(); }) {
-    port_ = server_.bind("127.0.0.1", 0);
-    thread_ = std::thread([this] { server_.serve(); });
-  }
-  ~ClockedBoard() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-  std::atomic<int64_t> now{1'700'000'000'000};
-
- private:
-  testing_support::TestFolder folder_{"game-submission"};
-  std::unique_ptr<BoardStore> store_;
-  RunReplayer replayer_;
-  BoardService service_;
-  BoardServer server_;
-  int tokens_ = 0;
-  int port_ = -1;
-  std::thread thread_;
+// A served board whose clock the test moves.
+struct ClockedBoard {
+  std::shared_ptr<std::atomic<int64_t>> now =
+      std::make_shared<std::atomic<int64_t>>(1'700'000'000'000);
+  std::shared_ptr<int> tokens = std::make_shared<int>(0);
+  ServedBoard served{1000,
+                     {[now = now] { return now->load(); },
+                      [tokens = tokens] { return std::to_string(++*tokens); },
+                      [] { return board_tests::kHumanSeed; }},
+                     [now = now] { return now->load(); }};
 };
 
 // The answer to one request, delivered.
@@ -64,7 +43,7 @@ plat::HttpAnswer exchange(plat::HttpClient& client, plat::HttpRequest request) {
 
 TEST(GameSubmission, ARunPlayedOfflineIsSentLaterAndRankedWithTheGamesScore) {
   ClockedBoard board;
-  auto online = net_test::clientFor(board.url());
+  auto online = net_test::clientFor(board.served.url());
   const plat::HttpAnswer started =
       exchange(*online, {plat::HttpRequest::Method::Post, "/api/runs/start", "{}"});
   ASSERT_EQ(started.status, 200) << started.body;
@@ -89,7 +68,7 @@ TEST(GameSubmission, ARunPlayedOfflineIsSentLaterAndRankedWithTheGamesScore) {
     ASSERT_EQ(outbox.waiting(), 1u);
   }
 
-  board.now += 60'000;  // a minute later: longer than the run's game time
+  *board.now += 60'000;  // a minute later: longer than the run's game time
   std::vector<plat::HttpAnswer> answers;
   app::BoardOutbox outbox(outboxFile, *online, [&](const std::string&, const plat::HttpAnswer& a) {
     answers.push_back(a);
