@@ -17,6 +17,8 @@
 #include "frontend/title_character.h"
 #include "platform/animation/animation.h"
 #include "platform/render/joint_pose_blend.h"
+#include "platform/render/mesh_library.h"
+#include "platform/render/render_queue.h"
 #include "platform/support/url.h"
 #include "platform/test_folder.h"
 #include "platform/ui/button.h"
@@ -190,6 +192,29 @@ TEST(ShippedFront, ASecondLaunchWithTheSamePreferencesShowsNoNotice) {
   second.Step(2);
   EXPECT_FALSE(second.Find("PrivacyPolicy").activeSelf());
   EXPECT_TRUE(second.Find("Title").activeSelf());
+}
+
+// Where the picture of the current frame is drawn from.
+plat::Vec3 DrawnFrom(ShippedGame& game) {
+  plat::MeshLibrary meshes;
+  plat::RenderQueue queue(meshes);
+  queue.gather(game.engine.scene(), false, 1280, 720);
+  return queue.view().cameraPosition;
+}
+
+TEST(ShippedFront, EachScreenIsSeenThroughItsOwnCamera) {
+  testing_support::TestFolder folder("front-cameras");
+  ShippedGame game(folder / "prefs.json");
+  ASSERT_TRUE(game.RunUntil("Title"));
+  game.Step(2);
+  EXPECT_EQ(DrawnFrom(game), game.Find("TitleCamera").position());
+  game.Click("PrivacyContinueButton");
+  game.Click("ShopButton");
+  EXPECT_EQ(DrawnFrom(game), game.Find("ShopCamera").position());
+  game.Gui("btnBack");
+  game.Click("PlayButton");
+  game.Step(30);
+  EXPECT_EQ(DrawnFrom(game), game.Find("Main Camera").position());
 }
 
 TEST(ShippedFront, TheScenesLoadedByNameRebuildTheTitleOrChangeNothing) {

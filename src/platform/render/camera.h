@@ -1,7 +1,8 @@
 #pragma once
 // The view the 3D pass draws: a perspective camera at its object's place, looking along the
-// object's forward axis. The first enabled camera in the scene is the one drawn; without any, the
-// object tagged "MainCamera" is used with these defaults.
+// object's forward axis. Of the enabled cameras in the scene the one of the greatest depth is drawn
+// (the first of equal depth); without any, the object tagged "MainCamera" is used with these
+// defaults.
 
 #include "platform/core/component.h"
 
@@ -12,12 +13,16 @@ class Camera : public Component {
   float fieldOfView = 60;  // vertical, in degrees
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
+  // A screen's own camera (the title's, the shop's) goes deeper than the run's, so that it is the
+  // one drawn while its screen is shown.
+  int depth = 0;
 
   template <class V>
   void fields(V& v) {
     v("fieldOfView", fieldOfView);
     v("nearClipPlane", nearClipPlane);
     v("farClipPlane", farClipPlane);
+    v("depth", depth);
   }
   template <class Check>
   void validate(Check& check) const {

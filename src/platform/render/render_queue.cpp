@@ -49,6 +49,11 @@ Vec3 placed(const MeshInstance& m, const Vec4& local) {
   return {glm::dot(m.rows[0], local), glm::dot(m.rows[1], local), glm::dot(m.rows[2], local)};
 }
 
+// Whether `camera` is drawn rather than the one found so far.
+bool deeper(const Camera& camera, const Camera* found) {
+  return !found || camera.depth > found->depth;
+}
+
 }  // namespace
 
 // The scene's view objects, as the traversal meets them.
@@ -93,7 +98,7 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
     if (type == &kRenderer) {
       auto& renderer = static_cast<MeshRenderer&>(*component);
       if (renderer.mesh) addInstance(*renderer.mesh, world, renderer.tint(Vec3(world[3])));
-    } else if (type == &kCamera && !found.camera) {
+    } else if (type == &kCamera && deeper(static_cast<const Camera&>(*component), found.camera)) {
       found.camera = static_cast<const Camera*>(component.get());
       found.cameraObject = &object;
       found.cameraWorld = world;
