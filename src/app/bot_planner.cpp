@@ -177,8 +177,8 @@ class Planner {
         if (!isObstacle(type)) {
           outcome.gathered += valueOf(type);
           done[m] = true;
-        } else if (runner.sprinting()) {
-          done[m] = true;  // swept away
+        } else if (runner.sprinting() && !road_.items[i].solid) {
+          done[m] = true;  // swept away; a vehicle's solid body stays where it stands
         } else if (!(type == TypeItem::Obstacle_Roll && runner.rolling())) {
           outcome.hitFrame = frame;
           outcome.hitItem = static_cast<int>(i);

@@ -118,6 +118,16 @@ TEST(BotPlanner, PressesWhatTheRoadAheadNeedsNow) {
     cases.push_back({"sprinting: obstacles are swept away", v, DirectionInput::Null});
   }
   {
+    // A parked vehicle's body beside the runner, with coins on the far side of it.
+    RoadView v = road();
+    v.items.push_back(
+        RoadItem{TypeItem::Obstacle, {{kLeft - 0.7f, 0, -2}, {kLeft + 0.7f, 1.3f, 10}}, 0, true});
+    addLine(v, TypeItem::Coin, kLeft - 0.2f, 2, 8);
+    v.runner.sprintLeft = 3;
+    cases.push_back({"sprinting beside a solid body: it is not swept away, stay out of its side", v,
+                     DirectionInput::Null});
+  }
+  {
     RoadView v = road();
     v.items.push_back(item(TypeItem::ItemMagnet, kRight, 4));
     cases.push_back({"a power-up in the right lane: fetch it", v, DirectionInput::Right});
