@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "board/storage/board_schema.h"
 
@@ -55,6 +57,9 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
+// How long a statement waits for another connection's lock before it fails.
+constexpr int kBusyMilliseconds = 5000;
+
 class SqliteStore : public BoardStore {
  public:
   explicit SqliteStore(const std::string& file) {
@@ -65,8 +70,8 @@ class SqliteStore : public BoardStore {
       sqlite3_close(db_);
       throw std::runtime_error("sqlite: " + file + ": " + message);
     }
-    sqlite3_busy_timeout(db_, 5000);
-    exec("PRAGMA journal_mode=WAL");
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    useWriteAheadLog();
     exec("PRAGMA synchronous=NORMAL");
     migrate();
   }
@@ -130,6 +135,21 @@ class SqliteStore : public BoardStore {
       const std::string message = error ? error : "failed";
       sqlite3_free(error);
       throw std::runtime_error("sqlite: " + message);
+    }
+  }
+
+  // Switching a new file to the write-ahead log needs it whole, and SQLite answers busy at once,
+  // without waiting, while another process opens the same new file: the switch is tried again for
+  // as long as any other statement would wait.
+  void useWriteAheadLog() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+    for (;;) {
+      const int status = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+      if (status == SQLITE_OK) return;
+      if (status != SQLITE_BUSY || Clock::now() > giveUp)
+        throw std::runtime_error(std::string("sqlite: ") + sqlite3_errmsg(db_));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
 
