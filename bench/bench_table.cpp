@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,10 +99,15 @@ void simulationRows(const fs::path& dir) {
       "median " + fixed(*empty, 3) + " us, p99 " +
           fixed(*counter(sim, "BM_EmptyFrame", "p99_us"), 3) + " us");
   row("  ratio game / empty (medians)", fixed(*game / *empty, 0) + " x");
+  row("  ratio p99 / median, game frame", fixed(gameP99 / *game, 2) + " x", "<= 2 x",
+      verdict(gameP99 <= 2 * *game));
   const auto cg = readPairs(dir / "callgrind.txt");
-  if (cg.count("game") && cg.count("empty"))
-    row("  instructions per frame (callgrind)",
-        cg.at("game") + " game, " + cg.at("empty") + " empty");
+  if (cg.count("game") && cg.count("empty")) {
+    const std::string& counted = cg.at("game");  // empty when callgrind failed
+    row("  instructions per frame (callgrind)", counted + " game, " + cg.at("empty") + " empty",
+        "<= 25000 game",
+        verdict(!counted.empty() && std::strtod(counted.c_str(), nullptr) <= 25000));
+  }
 
   const auto plain = counter(sim, "BM_SteadyAllocations", "allocs_per_frame");
   if (!plain) return;

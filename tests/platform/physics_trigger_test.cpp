@@ -84,6 +84,22 @@ TEST_F(TriggerEntryTest, FiresOncePerEntryAndAgainAfterLeaving) {
   EXPECT_EQ(journal, (Journal{"Zone Coin", "Zone Coin"}));
 }
 
+// Zones far apart along the road, items joined in a mixed order: each zone hears of what overlaps
+// it, zones in the order they joined and each zone's items in the order those joined, whether an
+// item is short or spans the whole stretch between them.
+TEST_F(TriggerEntryTest, EntriesComeByZoneThenByJoiningOrder) {
+  makeZone("Far", Vec3(0, 0, 60));
+  makeZone("Near", Vec3(0));
+  makeItem("A", Vec3(0, 0, 60.5f));
+  makeItem("B", Vec3(0, 0, 0.5f));
+  physics_test::makeBox(engine, "Long", Vec3(0, 0, 30), Vec3(1, 1, 70));
+  makeItem("Between", Vec3(0, 0, 30));
+  makeItem("D", Vec3(0, 0, 59.5f), true);
+  makeItem("E", Vec3(0, 0, -0.5f));
+  steps(2);
+  EXPECT_EQ(journal, (Journal{"Far A", "Far Long", "Far D", "Near B", "Near Long", "Near E"}));
+}
+
 struct SeparationCase {
   const char* name;
   std::function<void(BoxCollider&)> leave;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/core/assets.h"
 #include "platform/support/log.h"
 
 namespace plat {
@@ -80,7 +79,7 @@ InterstitialAd& FirstAdNetwork::CreateInterstitial(std::string adUnitId) {
 }
 
 const AdNetworkSettings& FirstAdNetwork::settings() const {
-  const AdNetworkSettings* configured = assets_.find<AdNetworkSettings>(kSettingsName);
+  const AdNetworkSettings* configured = configured_.get();
   return configured ? *configured : defaults_;
 }
 

@@ -15,11 +15,11 @@
 #include "platform/ads/ad_event.h"
 #include "platform/ads/ad_event_thread.h"
 #include "platform/ads/ad_network_settings.h"
+#include "platform/core/cached_asset.h"
 #include "platform/core/handle.h"
 
 namespace plat {
 
-class AssetLibrary;
 class FirstAdNetwork;
 
 struct AdRequest {
@@ -121,7 +121,7 @@ class RewardBasedVideoAd : public LoadableAd {
 
 class FirstAdNetwork {
  public:
-  explicit FirstAdNetwork(const AssetLibrary& assets) : assets_(assets) {}
+  explicit FirstAdNetwork(const AssetLibrary& assets) : configured_(assets, kSettingsName) {}
   FirstAdNetwork(const FirstAdNetwork&) = delete;
   FirstAdNetwork& operator=(const FirstAdNetwork&) = delete;
 
@@ -157,7 +157,7 @@ class FirstAdNetwork {
   void queueLoad(LoadableAd& ad, bool validId);
   void finishLoad(LoadableAd& ad, bool filled, bool validId);
 
-  const AssetLibrary& assets_;
+  CachedAsset<AdNetworkSettings> configured_;  // read every frame
   const AdNetworkSettings defaults_{kSettingsName};
   std::vector<std::unique_ptr<LoadableAd>> ads_;
   std::unique_ptr<RewardBasedVideoAd> rewarded_ = std::make_unique<RewardBasedVideoAd>(*this);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/core/assets.h"
 #include "platform/support/log.h"
 
 namespace plat {
@@ -48,7 +47,7 @@ void VideoAdNetwork::Show(const std::string& placementId) {
 }
 
 const AdNetworkSettings& VideoAdNetwork::settings() const {
-  const AdNetworkSettings* configured = assets_.find<AdNetworkSettings>(kSettingsName);
+  const AdNetworkSettings* configured = configured_.get();
   return configured ? *configured : defaults_;
 }
 

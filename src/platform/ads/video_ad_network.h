@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "platform/ads/ad_network_settings.h"
+#include "platform/core/cached_asset.h"
 
 namespace plat {
-
-class AssetLibrary;
 
 enum class ShowResult { Failed, Skipped, Finished };
 
@@ -26,7 +25,7 @@ class VideoAdListener {
 
 class VideoAdNetwork {
  public:
-  explicit VideoAdNetwork(const AssetLibrary& assets) : assets_(assets) {}
+  explicit VideoAdNetwork(const AssetLibrary& assets) : configured_(assets, kSettingsName) {}
 
   static constexpr const char* kSettingsName = "VideoAdNetwork";
 
@@ -62,7 +61,7 @@ class VideoAdNetwork {
       call(*listener);
   }
 
-  const AssetLibrary& assets_;
+  CachedAsset<AdNetworkSettings> configured_;  // read every frame
   const AdNetworkSettings defaults_{kSettingsName};
   bool initialized_ = false;
   bool testMode_ = false;

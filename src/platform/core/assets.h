@@ -2,6 +2,7 @@
 // Named assets (clips, sounds, textures) loaded from the data files. They live as long as the
 // engine, so components may keep plain pointers to them.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class AssetLibrary {
     auto stored = std::make_shared<T>(std::move(asset));
     T& ref = *stored;
     assets_[{std::type_index(typeid(T)), std::move(name)}] = std::move(stored);
+    ++revision_;
     return ref;
   }
   template <class T>
@@ -25,9 +27,12 @@ class AssetLibrary {
     auto it = assets_.find({std::type_index(typeid(T)), std::string(name)});
     return it == assets_.end() ? nullptr : static_cast<const T*>(it->second.get());
   }
+  // Changes whenever an asset is added or replaced, so that lookups can be kept until then.
+  uint64_t revision() const { return revision_; }
 
  private:
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets_;
+  uint64_t revision_ = 0;
 };
 
 }  // namespace plat

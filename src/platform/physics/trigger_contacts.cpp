@@ -1,6 +1,7 @@
 #include "platform/physics/trigger_contacts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/component_type.h"
 #include "platform/core/object.h"
@@ -45,6 +46,7 @@ void TriggerContacts::takeSnapshot(const std::vector<Collider*>& colliders) {
     const size_t room = 2 * colliders.size();
     bounds_.reserve(room);
     listening_.reserve(room);
+    near_.reserve(room);
     for (auto* pairs : {&found_, &overlapping_})
       pairs->reserve(room);
     entries_.reserve(room);
@@ -60,13 +62,29 @@ bool TriggerContacts::isListening(size_t index) const {
   return std::binary_search(listening_.begin(), listening_.end(), index);
 }
 
+void TriggerContacts::gatherNear() {
+  near_.clear();
+  if (listening_.empty()) return;
+  // Along the road the listening triggers (the runner's own volumes, mostly) sit close together:
+  // the depth they span together leaves out nearly every collider in one cheap test each.
+  float front = std::numeric_limits<float>::infinity();
+  float back = -front;
+  for (const size_t t : listening_) {
+    front = std::min(front, bounds_[t].min.z);
+    back = std::max(back, bounds_[t].max.z);
+  }
+  for (size_t o = 0; o < bounds_.size(); ++o)
+    if (bounds_[o].min.z < back && front < bounds_[o].max.z) near_.push_back(o);
+}
+
 void TriggerContacts::findEntries(const std::vector<Collider*>& colliders) {
   found_.clear();
   entries_.clear();
+  gatherNear();
   for (const size_t t : listening_) {
     Collider* trigger = colliders[t];
     const Bounds triggerBounds = bounds_[t];
-    for (size_t o = 0; o < bounds_.size(); ++o) {
+    for (const size_t o : near_) {
       if (!triggerBounds.overlaps(bounds_[o])) continue;
       Collider* other = colliders[o];
       // Two listening triggers are paired once, from the one that registered first.

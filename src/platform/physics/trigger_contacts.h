@@ -10,6 +10,9 @@
 // deactivate or destroy colliders, and an entry whose colliders no longer overlap, or left physics,
 // by the time its turn comes is not reported (a coin collected by the runner's trigger is not
 // reported to the magnet's zone in the same check).
+//
+// Entries are reported by listening trigger, then by the other collider, both in the order in
+// which the colliders joined physics.
 
 #include <cstdint>
 #include <utility>
@@ -39,6 +42,9 @@ class TriggerContacts {
   using Pair = std::pair<uint64_t, uint64_t>;
 
   void takeSnapshot(const std::vector<Collider*>& colliders);
+  // Fills `near_` with the places of the colliders that could overlap some listening trigger: those
+  // whose depth (z) span meets the span of all of them.
+  void gatherNear();
   void findEntries(const std::vector<Collider*>& colliders);
   bool isListening(size_t index) const;
   void dispatch();
@@ -51,9 +57,10 @@ class TriggerContacts {
 
   // Buffers kept between checks, so that a steady game allocates nothing here. The snapshot holds
   // every collider's world bounds, in the colliders' order, and the places of the triggers whose
-  // objects listen (few: the search pairs each of them with every collider).
+  // objects listen (few: the search pairs each of them with the colliders near them all).
   std::vector<Bounds> bounds_;
   std::vector<size_t> listening_;
+  std::vector<size_t> near_;       // in the colliders' order, so entries come in that order too
   std::vector<Pair> overlapping_;  // pairs that overlapped at the last check, sorted
   std::vector<Pair> found_;
   std::vector<Entry> entries_;
