@@ -109,17 +109,19 @@ TEST(FarFromOrigin, ALongRunTravelsItsDistanceNearTheOrigin) {
   const auto frames = static_cast<long long>(minutes * 60 * 60);
   for (long long f = 0; f < frames && running() && run.revivalCount == revivals; ++f) {
     const double before = runZ(engine);
-    const float speed = run.speed;
     game.frame();
     if (!running()) break;
-    speedTime += static_cast<double>(speed) * game.frameTime();
+    // The speed the runner moved at in this frame (a pickup may have changed it).
+    speedTime += static_cast<double>(runner()->speedMove) * game.frameTime();
     travelled += runZ(engine) - before;
     headed += expectedStep(game.frameTime()).value_or(runZ(engine) - before);
     ASSERT_LE(farthestOut(), kNearOrigin) << "frame " << f;
   }
   const double distance = run.distance - startDistance;
-  std::printf("far from origin: %.0f units in %.1f min, %.0f units out; travel off by %.1e\n",
-              distance, minutes, runZ(engine), travelled / headed - 1);
+  std::printf(
+      "far from origin: %.0f units in %.1f min, %.0f units out; travel off by %.1e, distance by "
+      "%.1e\n",
+      distance, minutes, runZ(engine), travelled / headed - 1, distance / speedTime - 1);
   EXPECT_GT(speedTime, minutes * 60 * 5 * 0.9) << "the run ended early";
   // A float sum, or a world tens of thousands of units out, is already off by a few parts in
   // 10,000.
