@@ -159,9 +159,12 @@ TEST(InputRecorder, WritesTheInputsOfEachFrameAndWhatAReplayNeeds) {
   ASSERT_TRUE(text) << error;
   const std::vector<ScriptLine> lines = parseInputScript(*text, "session.txt");
   const std::vector<std::pair<int64_t, ScriptInput>> expected = {
-      {3, ClickEvent{"PlayButton"}},          {3, KeyEvent{"D", true}},
-      {4, ScreenEvent{1920, 1080}},           {4, KeyEvent{"D", false}},
-      {5, AdEvent{AdEvent::Outcome::Reward}}, {5, PauseEvent{}},
+      {3, ClickEvent{"PlayButton"}},
+      {3, KeyEvent{"D", true}},
+      {4, ScreenEvent{1920, 1080}},
+      {4, KeyEvent{"D", false}},
+      {5, AdEvent{AdEvent::Outcome::Reward}},
+      {5, PauseEvent{}},
       {6, ScreenEvent{1920, 1080, {0, 60, 0, 40}}}};
   ASSERT_EQ(lines.size(), expected.size()) << *text;
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -26,11 +26,11 @@ struct ClockedBoard {
   std::shared_ptr<std::atomic<int64_t>> now =
       std::make_shared<std::atomic<int64_t>>(1'700'000'000'000);
   std::shared_ptr<int> tokens = std::make_shared<int>(0);
-  ServedBoard served{1000,
-                     {[now = now] { return now->load(); },
-                      [tokens = tokens] { return std::to_string(++*tokens); },
-                      [] { return board_tests::kHumanSeed; }},
-                     [now = now] { return now->load(); }};
+  ServedBoard served{
+      1000,
+      {[now = now] { return now->load(); }, [tokens = tokens] { return std::to_string(++*tokens); },
+       [] { return board_tests::kHumanSeed; }},
+      [now = now] { return now->load(); }};
 };
 
 // The answer to one request, delivered.
