@@ -12,21 +12,22 @@ namespace {
 
 using plat::CanvasGeometry;
 
-TEST(CanvasGeometry, OneDrawingPixelPerDevicePixel) {
+TEST(CanvasGeometry, OneDrawingPixelPerDevicePixelUpToTwoPerCssPixel) {
   struct Case {
     double cssWidth, cssHeight, ratio;
     int width, height;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {390, 844, 3, 1170, 2532},          // a phone in portrait
-      {844, 390, 3, 2532, 1170},          // turned to landscape
-      {1280, 720, 1, 1280, 720},          // a desktop browser
-      {411.4, 731.4, 2.625, 1080, 1920},  // fractional sizes round to the nearest pixel
-      {390, 844, 0, 390, 844},            // no usable ratio: one pixel per CSS pixel
+      {390, 844, 3, 780, 1688},         // a phone in portrait: two pixels per CSS pixel
+      {844, 390, 3, 1688, 780},         // turned to landscape
+      {1280, 720, 1, 1280, 720},        // a desktop browser
+      {1280, 720, 2, 2560, 1440},       // a high-density laptop
+      {411.4, 731.4, 1.75, 720, 1280},  // fractional sizes round to the nearest pixel
+      {390, 844, 0, 390, 844},          // no usable ratio: one pixel per CSS pixel
       {390, 844, -2, 390, 844},
       {390, 844, nan, 390, 844},
-      {0, 0, 3, 3, 3},  // a canvas not laid out yet still has a drawing buffer
+      {0, 0, 3, 2, 2},  // a canvas not laid out yet still has a drawing buffer
       {0.1, 0.1, 1, 1, 1},
   };
   for (const Case& c : cases) {
@@ -42,10 +43,10 @@ TEST(CanvasGeometry, PointerPositionsAreDrawingPixelsWithYUp) {
     double x, y;
     float px, py;
   } cases[] = {
-      {0, 0, 0, 2532},        // the top-left corner
-      {390, 844, 1170, 0},    // the bottom-right corner
-      {195, 422, 585, 1266},  // the middle
-      {100, 800, 300, 132},   // near the bottom: small y
+      {0, 0, 0, 1688},       // the top-left corner
+      {390, 844, 780, 0},    // the bottom-right corner
+      {195, 422, 390, 844},  // the middle
+      {100, 800, 200, 88},   // near the bottom: small y
   };
   for (const auto& c : cases) {
     const plat::Vec2 p = phone.toPointer(c.x, c.y);

@@ -19,6 +19,8 @@ const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '.
 const site = process.env.TR_SITE || path.join(repo, 'build-webapp', 'site');
 const shots = path.join(repo, 'build-webapp', 'test-output');
 const phone = { width: 390, height: 844, ratio: 3 };
+// The page draws at most two pixels per CSS pixel.
+const drawnPerCss = Math.min(phone.ratio, 2);
 
 // The centre of the retained button `name` of the front screens or the play screen, in CSS
 // pixels, placed as the game places it: one scale for the 1280 x 720 reference canvas (turned
@@ -242,11 +244,11 @@ test('a phone plays from the splash through the privacy notice to a run steered 
   const context = await phoneContext();
   const game = await GamePage.open(context);
 
-  await t.test('the page shows frames the size of the screen in device pixels', async () => {
+  await t.test('the page draws the screen at two pixels per CSS pixel', async () => {
     t.diagnostic(`load to first frame: ${(await game.firstFrameTime()).toFixed(0)} ms`);
     await game.frame('the splash is up', (f) => f.screen === 'Splash');
     const size = await game.page.evaluate(() => [canvas.width, canvas.height]);
-    assert.deepEqual(size, [phone.width * phone.ratio, phone.height * phone.ratio]);
+    assert.deepEqual(size, [phone.width * drawnPerCss, phone.height * drawnPerCss]);
   });
 
   await t.test('the privacy notice holds the title screen until it is accepted', async () => {
@@ -312,7 +314,7 @@ test('a phone plays from the splash through the privacy notice to a run steered 
     await game.page.setViewportSize({ width: phone.height, height: phone.width });
     await game.frames_(3);
     const size = await game.page.evaluate(() => [canvas.width, canvas.height]);
-    assert.deepEqual(size, [phone.height * phone.ratio, phone.width * phone.ratio]);
+    assert.deepEqual(size, [phone.height * drawnPerCss, phone.width * drawnPerCss]);
     await game.page.setViewportSize({ width: phone.width, height: phone.height });
   });
 

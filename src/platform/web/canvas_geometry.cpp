@@ -7,6 +7,10 @@ namespace plat {
 
 namespace {
 
+// At most this many drawing pixels per CSS pixel: a phone's 3 would draw 2.25 times the pixels of
+// 2, for a picture the eye barely tells apart at arm's length.
+constexpr double kMostPixelsPerCss = 2;
+
 int devicePixels(double css, double ratio) {
   const double pixels = std::round(css * ratio);
   return pixels >= 1 ? static_cast<int>(std::min(pixels, 1e6)) : 1;
@@ -15,7 +19,8 @@ int devicePixels(double css, double ratio) {
 }  // namespace
 
 CanvasGeometry CanvasGeometry::fit(double cssWidth, double cssHeight, double devicePixelRatio) {
-  const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;  // also catches NaN
+  // Not a positive number (NaN too): one pixel per CSS pixel.
+  const double ratio = devicePixelRatio > 0 ? std::min(devicePixelRatio, kMostPixelsPerCss) : 1;
   const double width = cssWidth > 0 ? cssWidth : 1;
   const double height = cssHeight > 0 ? cssHeight : 1;
   return {width, height, devicePixels(width, ratio), devicePixels(height, ratio)};

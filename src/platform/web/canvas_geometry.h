@@ -11,8 +11,8 @@ struct CanvasGeometry {
   int pixelWidth = 1, pixelHeight = 1;
 
   // A canvas laid out at `cssWidth` x `cssHeight` on a screen with `devicePixelRatio` device pixels
-  // per CSS pixel: one drawing pixel per device pixel (rounded), at least 1 x 1. A ratio that is
-  // not a positive number counts as 1.
+  // per CSS pixel: one drawing pixel per device pixel (rounded), at most 2 per CSS pixel, at least
+  // 1 x 1. A ratio that is not a positive number counts as 1.
   static CanvasGeometry fit(double cssWidth, double cssHeight, double devicePixelRatio);
 
   // A point given in CSS pixels from the canvas's top-left corner, in drawing pixels from the

@@ -9,9 +9,9 @@
 // 3.3.
 //
 // In the browser (web/browser/browser_window.cpp) it is the page's canvas with a WebGL2 context,
-// its drawing buffer kept at the canvas's laid-out size times the device pixel ratio; a finger or
-// the mouse is the pointer (PagePointer), and the page going hidden asks for a pause. The first
-// touch asks for fullscreen, and any first gesture lets the sound start. A phone may take the
+// its drawing buffer kept at the canvas's laid-out size times the device pixel ratio (at most 2); a
+// finger or the mouse is the pointer (PagePointer), and the page going hidden asks for a pause. The
+// first touch asks for fullscreen, and any first gesture lets the sound start. A phone may take the
 // WebGL context away (memory pressure, a long switch to another app): the loss asks for a pause,
 // no key, button or finger goes down until the context is back, and its return is announced so
 // that what lived on the GPU is made again.
@@ -84,7 +84,8 @@ class Window {
   static EM_BOOL contextLostEvent(int type, const void* reserved, void* self);
   static EM_BOOL contextRestoredEvent(int type, const void* reserved, void* self);
   void listen();
-  // Keeps the drawing buffer at the canvas's laid-out size times the device pixel ratio.
+  // Keeps the drawing buffer at the canvas's laid-out size times the device pixel ratio (at most
+  // 2).
   void fitCanvas();
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;

@@ -1,7 +1,7 @@
 // The window in the browser: the page's canvas (#canvas) with a WebGL2 context, fed by the page's
 // keyboard, mouse and touch events through emscripten's html5 callbacks, which carry the
 // positions as they were at the event. The canvas is laid out by the page (it fills the screen);
-// this keeps its drawing buffer at that size times the device pixel ratio.
+// this keeps its drawing buffer at that size times the device pixel ratio, at most 2.
 //
 // Positions: the canvas sits at the page's top-left corner, so the events' client coordinates are
 // canvas coordinates, in CSS pixels.
