@@ -70,28 +70,33 @@ bool ImmediateGui::button(const Rect& rect, std::string_view text, const GuiStyl
     pressedId_ = std::string(id);
   }
   const bool mine = pressing_ && pressedId_ == id;
-  bool clicked = pointer_.up && over && mine;
-  if (auto it = std::find(passClicks_.begin(), passClicks_.end(), id); it != passClicks_.end()) {
-    passClicks_.erase(it);
-    clicked = true;
-  }
+  const bool clicked = takeScriptClick(id) || (pointer_.up && over && mine);
   const bool held = mine && over && !pointer_.up;
-  add(DrawCommand::Kind::Box, screenRect, held ? style.activeBackground : style.normalBackground,
-      text, &style);
-  draws_.back().button = true;
-  buttonIds_.emplace_back(id);
+  addButton(screenRect, held ? style.activeBackground : style.normalBackground, text, style, id);
   return clicked;
 }
 
 void ImmediateGui::disabledButton(const Rect& rect, std::string_view text, const GuiStyle& style,
                                   std::string_view id) {
   // A script's click is taken, as a tap would be, and answered by nothing.
-  if (auto it = std::find(passClicks_.begin(), passClicks_.end(), id); it != passClicks_.end())
-    passClicks_.erase(it);
-  add(DrawCommand::Kind::Box, toScreen(rect), style.normalBackground, text, &style);
+  takeScriptClick(id);
+  addButton(toScreen(rect), style.normalBackground, text, style, id).disabled = true;
+}
+
+bool ImmediateGui::takeScriptClick(std::string_view id) {
+  auto it = std::find(passClicks_.begin(), passClicks_.end(), id);
+  if (it == passClicks_.end()) return false;
+  passClicks_.erase(it);
+  return true;
+}
+
+DrawCommand& ImmediateGui::addButton(const Rect& screenRect, const Texture* background,
+                                     std::string_view text, const GuiStyle& style,
+                                     std::string_view id) {
+  add(DrawCommand::Kind::Box, screenRect, background, text, &style);
   draws_.back().button = true;
-  draws_.back().disabled = true;
   buttonIds_.emplace_back(id);
+  return draws_.back();
 }
 
 void ImmediateGui::drawTexture(const Rect& rect, const Texture* texture) {

@@ -62,6 +62,11 @@ class ImmediateGui {
   const Group& current() const { return groups_.back(); }
   void add(DrawCommand::Kind kind, const Rect& screenRect, const Texture* texture,
            std::string_view text, const GuiStyle* style);
+  // Takes a script's click on `id` queued for this pass, if there is one.
+  bool takeScriptClick(std::string_view id);
+  // A box that takes presses, listed under `id`.
+  DrawCommand& addButton(const Rect& screenRect, const Texture* background, std::string_view text,
+                         const GuiStyle& style, std::string_view id);
 
   Pointer pointer_;
   std::vector<Group> groups_;
