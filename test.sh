@@ -12,8 +12,10 @@
 #               its seed corpus in fuzz/corpus/ (./fuzz.sh --replay; ./fuzz.sh SECONDS fuzzes)
 #   browser     the web build (./web.sh, build-webapp/) played on an emulated phone in Chromium
 #               by web/test/phone.test.mjs (playwright-core from npm, installed into web/test/),
-#               and a recorded run re-played by the page and by build/tilerunner with the same
-#               trace (web/test/determinism.test.mjs); skipped when Chromium is missing
+#               a recorded run re-played by the page and by build/tilerunner with the same
+#               trace (web/test/determinism.test.mjs), the page's HTTP client (http_client.test.mjs)
+#               and a run played in the page and verified by build/tilerunner-board through the
+#               page's origin (board.test.mjs); skipped when Chromium is missing
 #
 # ./test.sh --quick runs the release step only, for a fast check while developing.
 # Every step runs; the exit code is non-zero when any of them fails.
@@ -59,7 +61,8 @@ fuzz() {
 browser() {
   ./web.sh &&
     npm ci --prefix web/test --no-audit --no-fund &&
-    node --test web/test/serve.test.mjs web/test/phone.test.mjs web/test/determinism.test.mjs
+    node --test web/test/serve.test.mjs web/test/http_client.test.mjs web/test/phone.test.mjs \
+      web/test/determinism.test.mjs web/test/board.test.mjs
 }
 
 web() {

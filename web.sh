@@ -6,6 +6,9 @@
 #
 #   ./web.sh                 build (installs emscripten and node first when they are missing)
 #   ./web.sh --serve [PORT]  build, then serve the folder on http://127.0.0.1:PORT/ (default 8080)
+#                            with the leaderboard at the same origin: build/tilerunner-board on
+#                            127.0.0.1:PORT+1 (its SQLite file in build-webapp/board/), reached
+#                            through the page's /api/, and stopped when serving stops
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,6 +19,11 @@ case "${1-}" in
   --serve)
     serve=1
     port=${2:-8080}
+    # The board takes the next port.
+    if ! [[ $port =~ ^[0-9]{1,5}$ ]] || ((port < 1 || port > 65534)); then
+      echo "web.sh: --serve: expected a port from 1 to 65534, got '$port'" >&2
+      exit 2
+    fi
     ;;
   *)
     echo "usage: $0 [--serve [PORT]]" >&2
@@ -32,7 +40,30 @@ site=build-webapp/site
 echo "web.sh: the page is in $site/ (bytes, and as sent gzip- and brotli-compressed):"
 node web/compress.mjs "$site"
 
-if [[ $serve -eq 1 ]]; then
-  echo "web.sh: serving on http://127.0.0.1:$port/ (Ctrl-C stops)"
-  exec node web/serve.mjs "$site" "$port"
+[[ $serve -eq 1 ]] || exit 0
+
+tools/install-deps.sh board
+tools/build.sh --target tilerunner-board build -DCMAKE_BUILD_TYPE=Release
+board_port=$((port + 1))
+mkdir -p build-webapp/board
+build/tilerunner-board --db sqlite:build-webapp/board/board.db --listen "127.0.0.1:$board_port" &
+board_pid=$!
+serve_pid=
+# However serving ends (Ctrl-C, a kill, the server failing), both stop.
+trap 'kill $board_pid $serve_pid 2>/dev/null; wait 2>/dev/null' EXIT
+trap 'exit 130' INT TERM
+# Serving starts once the board takes connections; a board that stopped (its port taken, say)
+# has said why.
+for ((tries = 0; tries < 100; tries++)); do
+  kill -0 "$board_pid" 2>/dev/null || break
+  (exec 3<>"/dev/tcp/127.0.0.1/$board_port") 2>/dev/null && break
+  sleep 0.1
+done
+if ! kill -0 "$board_pid" 2>/dev/null; then
+  echo "web.sh: the board did not start on 127.0.0.1:$board_port" >&2
+  exit 1
 fi
+echo "web.sh: serving on http://127.0.0.1:$port/ with the board at its /api/ (Ctrl-C stops)"
+node web/serve.mjs "$site" "$port" --board "http://127.0.0.1:$board_port" &
+serve_pid=$!
+wait "$serve_pid"

@@ -30,8 +30,11 @@ async function answer(request) {
   }
 }
 
+// The board's answers (/api/, served at the same origin) are never kept: a kept board or rank
+// would be shown as if it were today's, and a request the board cannot answer must fail as such.
 self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   if (event.request.method !== 'GET' || url.origin !== self.location.origin) return;
+  if (url.pathname === '/api' || url.pathname.startsWith('/api/')) return;
   event.respondWith(answer(event.request));
 });

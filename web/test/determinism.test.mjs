@@ -16,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 
 import { startServer } from '../serve.mjs';
 import { launchChromium } from './chromium.mjs';
+import { watchConsole } from './page_console.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.TR_SITE || path.join(repo, 'build-webapp', 'site');
@@ -54,27 +55,17 @@ async function browserTrace(script) {
     await context.route((url) => url.pathname === scriptPath,
       (route) => route.fulfill({ body: script, contentType: 'text/plain' }));
     const page = await context.newPage();
-    const lines = [];
-    const failures = [];
-    let finished;
-    const done = new Promise((resolve) => { finished = resolve; });
-    page.on('console', (message) => {
-      const text = message.text();
-      if (text.startsWith('{"frame":')) lines.push(text);
-      else if (text.startsWith('Summary:')) finished();
-      // The program's complaints; not its closing line of frame statistics.
-      else if (/^tilerunner: (?!\d+ ticks in)/.test(text)) failures.push(text);
+    const watch = watchConsole(page, {
+      keep: (text) => text.startsWith('{"frame":'),
+      done: (text) => text.startsWith('Summary:'),
+      timeoutMs: 180000,
+      stalled: (lines) => `the page ran ${lines.length} of ${ticks} ticks in time`,
     });
-    page.on('pageerror', (error) => failures.push(String(error)));
     const port = server.address().port;
     await page.goto(`http://127.0.0.1:${port}/index.html?trace&seed=${seed}&frames=${ticks}&input=${scriptPath}`);
-    let timer;
-    const timeout = new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(`the page ran ${lines.length} of ${ticks} ticks in time`)), 180000);
-    });
-    await Promise.race([done, timeout]).finally(() => clearTimeout(timer));
-    assert.deepEqual(failures, []);
-    return lines;
+    await watch.finished();
+    assert.deepEqual(watch.failures, []);
+    return watch.lines;
   } finally {
     await context.close();
   }
