@@ -1,6 +1,6 @@
 // The board over HTTP on 127.0.0.1: its routes, and hostile requests answered with a clear 4xx
 // that changes nothing: oversized bodies, bodies that are no submission, too many requests from
-// one address.
+// one address; and a second board refused the port the first serves.
 #include "board/service/board_server.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +81,15 @@ TEST(BoardServer, RefusesAnAddressBeyondItsRate) {
     statuses.push_back(client.Get("/api/boards/all")->status);
   EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429, 429}));
   EXPECT_EQ(client.Post("/api/runs/start", "{}", "application/json")->status, 429);
+}
+
+TEST(BoardServer, RefusesAPortAnotherBoardServes) {
+  ServedBoard board(1000);
+  BoardServer second(board.service(), {64 * 1024, 1000}, [] { return int64_t(0); });
+  EXPECT_EQ(second.bind("127.0.0.1", board.port()), -1);
+  const auto read = board.client().Get("/api/boards/all");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->status, 200);
 }
 
 }  // namespace

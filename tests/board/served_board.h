@@ -35,6 +35,7 @@ class ServedBoard {
   }
   httplib::Client client() const { return httplib::Client("127.0.0.1", port_); }
   BoardStore& store() { return *store_; }
+  BoardService& service() { return service_; }
   int port() const { return port_; }
   std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 

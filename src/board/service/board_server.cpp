@@ -1,6 +1,7 @@
 #include "board/service/board_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "board/service/rate_limit.h"
 
@@ -23,6 +24,14 @@ BoardServer::BoardServer(BoardService& service, const ServerSettings& settings,
                          std::function<int64_t()> nowMs)
     : http_(std::make_unique<httplib::Server>()) {
   auto limit = std::make_shared<RateLimit>(settings.requestsPerMinute);
+  // The library's default lets a second process listen on the same port (SO_REUSEPORT) and
+  // splits the connections between the two, each with its own store: a token handed out by one
+  // is unknown to the other. A port in use is refused instead; SO_REUSEADDR still lets a board
+  // restart at once on the port it had.
+  http_->set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   http_->set_payload_max_length(settings.maxBodyBytes);
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
