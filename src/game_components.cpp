@@ -4,6 +4,7 @@
 #include "frontend/frontend_components.h"
 #include "hud/hud_components.h"
 #include "items/item_components.h"
+#include "leaderboard/leaderboard_components.h"
 #include "meta/meta_components.h"
 #include "player/player_components.h"
 #include "presentation/presentation_components.h"
@@ -23,6 +24,7 @@ void registerGameComponents(plat::DataRegistry& registry) {
   tr::registerWorldComponents(registry);
   tr::registerFrontendComponents(registry);
   tr::registerMetaComponents(registry);
+  tr::registerLeaderboardComponents(registry);
 }
 
 plat::GameData loadGame(plat::Engine& engine, const plat::DataSource& source) {

@@ -46,9 +46,13 @@ BoardOutbox::BoardOutbox(std::filesystem::path file, plat::HttpClient& client, A
       waiting_(readKept(file_)) {}
 
 void BoardOutbox::add(std::string submission) {
+  keep(std::move(submission));
+  offer();
+}
+
+void BoardOutbox::keep(std::string submission) {
   waiting_.push_back(std::move(submission));
   save();
-  offer();
 }
 
 void BoardOutbox::offer() {

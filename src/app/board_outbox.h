@@ -25,6 +25,8 @@ class BoardOutbox {
 
   // Keeps `submission` (a JSON body for POST /api/runs) and offers it.
   void add(std::string submission);
+  // Keeps `submission` without sending it: a later offer() does (in this session or a later one).
+  void keep(std::string submission);
   // Sends the oldest waiting submission unless one is on its way already.
   void offer();
   size_t waiting() const { return waiting_.size(); }

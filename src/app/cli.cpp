@@ -43,7 +43,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 16> kFlags{{
+const std::array<Flag, 17> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -112,6 +112,13 @@ const std::array<Flag, 16> kFlags{{
      [](Options& o, std::string_view v) { return setDay(o.daily, v); }},
     {"--today", "YYYY-MM-DD", "take that date as today (daily runs, streaks)",
      [](Options& o, std::string_view v) { return setDay(o.today, v); }},
+    {"--board", "URL", "offer runs to the leaderboard at URL (http://HOST:PORT)",
+     [](Options& o, std::string_view v) -> Problem {
+       // Which addresses a build can reach is its HTTP client's to say (main asks it).
+       if (v.empty()) return "expected the board's address";
+       o.board = std::string(v);
+       return std::nullopt;
+     }},
 }};
 
 const Flag* findFlag(std::string_view name) {
@@ -141,6 +148,9 @@ Problem checkCombination(const Options& o) {
   if (o.recordFile && o.inputFile &&
       o.recordFile->lexically_normal() == o.inputFile->lexically_normal())
     return "--record and --input name the same file";
+  if (o.board && o.headless && !o.prefsFile)
+    return "--board needs --prefs FILE with --headless: the board's token and the runs waiting "
+           "for it are kept beside the preferences";
   if (o.seconds && *o.seconds < o.dt)
     return "--seconds is shorter than one step (--dt): not a single frame would run";
   constexpr double kFrameLimit = static_cast<double>(std::numeric_limits<int64_t>::max());

@@ -25,8 +25,9 @@ struct Options {
   double botReaction = 0;  // seconds by which the built-in player acts late in a run
   std::optional<std::filesystem::path> recordFile;    // where to save the inputs as a script
   std::optional<std::filesystem::path> checkDataDir;  // judge this data folder and exit
-  std::optional<int> daily;  // every run plays this day's road (days since 1970-01-01)
-  std::optional<int> today;  // the day taken as today (none: the system's UTC date)
+  std::optional<int> daily;          // every run plays this day's road (days since 1970-01-01)
+  std::optional<int> today;          // the day taken as today (none: the system's UTC date)
+  std::optional<std::string> board;  // the leaderboard's address, "http://HOST:PORT"
 
   bool operator==(const Options&) const = default;
 };

@@ -18,6 +18,9 @@ namespace app {
 
 namespace {
 
+// How long the end of a session waits for the board's answers on their way.
+constexpr double kBoardWaitSeconds = 15;
+
 int fail(const std::string& message) {
   std::fprintf(stderr, "tilerunner: %s\n", message.c_str());
   return 1;
@@ -25,12 +28,17 @@ int fail(const std::string& message) {
 
 }  // namespace
 
-int runHeadless(const Options& options, const std::filesystem::path& defaultDataFolder) {
-  const std::filesystem::path dataFolder = options.dataDir.value_or(defaultDataFolder);
-  if (const auto clash = outputClash(options, dataFolder, options.prefsFile)) {
+int runHeadless(const Options& given, const std::filesystem::path& defaultDataFolder,
+                std::unique_ptr<plat::HttpClient> boardClient) {
+  const std::filesystem::path dataFolder = given.dataDir.value_or(defaultDataFolder);
+  if (const auto clash = outputClash(given, dataFolder, given.prefsFile)) {
     std::fprintf(stderr, "tilerunner: %s\n", clash->c_str());
     return 2;
   }
+  // The command line asks for --prefs with --board: the board's files are kept beside it.
+  std::optional<BoardLink> board;
+  if (boardClient) board.emplace(std::move(boardClient), given.prefsFile->parent_path());
+  const Options options = withBoardSeed(given, board ? &*board : nullptr);
   plat::Engine engine;
   engine.log().setEcho(true);
   engine.random().seed(options.seed);
@@ -54,13 +62,18 @@ int runHeadless(const Options& options, const std::filesystem::path& defaultData
     engine.events().setRecording(true);
   }
   if (!inputs->startRecording(options, engine, &error)) return fail(error);
+  if (board) board->begin(engine.prefs().serialize(), options.dt);
 
   engine.loadSceneNow(game.startScene);
   if (options.dataDir) warnUnfairPatterns(engine, *options.dataDir);
-  TickedSession session(engine, *inputs, options.traceFile ? &trace : nullptr, options);
+  TickedSession session(engine, *inputs, options.traceFile ? &trace : nullptr, options,
+                        board ? &*board : nullptr);
   while (!session.over())
     session.tick();
+  if (board) board->finish(kBoardWaitSeconds);
   if (!session.finish(&error)) return fail(error);
+  if (board && !board->ResultLine().empty())
+    std::printf("Board: %s\n", board->ResultLine().c_str());
   return 0;
 }
 

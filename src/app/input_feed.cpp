@@ -12,14 +12,20 @@ InputFeed::InputFeed(const Options& options) {
 }
 
 bool InputFeed::startRecording(const Options& options, plat::Engine& engine, std::string* error) {
-  if (!options.recordFile) return true;
+  if (!options.recordFile && !options.board) return true;
   auto recorder = std::make_unique<InputRecorder>();
-  if (!recorder->open(options, engine.prefs().serialize(), error)) {
+  if (options.recordFile && !recorder->open(options, engine.prefs().serialize(), error)) {
     *error = "--record " + options.recordFile->string() + ": " + *error;
     return false;
   }
+  if (options.board) recorder->keepLines();
   recorder_ = std::move(recorder);
   return true;
+}
+
+const std::string& InputFeed::recordedLines() const {
+  static const std::string kNone;
+  return recorder_ ? recorder_->keptLines() : kNone;
 }
 
 void InputFeed::beforeStep(plat::Engine& engine, int64_t frame) {

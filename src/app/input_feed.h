@@ -23,9 +23,12 @@ class InputFeed {
   explicit InputFeed(const Options& options);
 
   // Starts the recording the options ask for, with the engine's preferences as they are now;
-  // false with the reason in *error. Without --record it does nothing.
+  // false with the reason in *error. With --board the lines are kept in memory too; without
+  // --record or --board it does nothing.
   bool startRecording(const Options& options, plat::Engine& engine, std::string* error);
   bool recording() const { return recorder_ != nullptr; }
+  // The session's inputs so far as script lines (with --board), else empty.
+  const std::string& recordedLines() const;
 
   // An input of the window's own, applied (and recorded) before the next frame with the others.
   void handOver(const ScriptInput& input);

@@ -75,6 +75,7 @@ bool InputRecorder::open(const Options& options, const std::string& preferences,
   prefsCopy += ".prefs";
   if (!plat::writeFileAtomic(prefsCopy, preferences, error)) return false;
   if (!file_.open(path, error)) return false;
+  toFile_ = true;
   file_.writeLine("# Tilerunner input recording: seed " + std::to_string(options.seed) + ", step " +
                   exactNumber(options.dt) + " s, screen " + sizeText(screen_) + ".");
   file_.writeLine("# The preferences it started with are in " + prefsCopy.filename().string() +
@@ -101,6 +102,7 @@ void InputRecorder::capture(int64_t frame, const plat::Input& input,
 }
 
 bool InputRecorder::finish(int64_t frames, std::string* error) {
+  if (!toFile_) return true;
   std::string replay = "#   tilerunner --headless --frames " + std::to_string(frames) + " --seed " +
                        std::to_string(options_.seed) + " --dt " + exactNumber(options_.dt);
   if (options_.dataDir) replay += " --data " + options_.dataDir->string();
@@ -113,7 +115,9 @@ bool InputRecorder::finish(int64_t frames, std::string* error) {
 }
 
 void InputRecorder::write(int64_t frame, const ScriptInput& input) {
-  file_.writeLine(formatScriptLine(frame, input));
+  const std::string line = formatScriptLine(frame, input);
+  if (toFile_) file_.writeLine(line);
+  if (keeping_) kept_.append(line).append("\n");
 }
 
 }  // namespace app

@@ -14,10 +14,11 @@ std::optional<int64_t> tickLimit(const Options& options) {
 }
 
 TickedSession::TickedSession(plat::Engine& engine, InputFeed& inputs, TraceFile* trace,
-                             const Options& options)
+                             const Options& options, BoardLink* board)
     : engine_(engine),
       inputs_(inputs),
       trace_(trace),
+      board_(board),
       tick_(options.dt),
       limit_(tickLimit(options)) {}
 
@@ -28,6 +29,7 @@ void TickedSession::tick(double realTime) {
   summary_.observe();
   if (trace_) trace_->write(traceOf(engine_));
   ++ticks_;
+  if (board_) board_->afterTick(summary_, inputs_.recordedLines(), ticks_);
 }
 
 int TickedSession::runDue(double now, const std::function<void()>& beforeLast) {

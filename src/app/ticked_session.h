@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/board_link.h"
 #include "app/cli.h"
 #include "app/input_feed.h"
 #include "app/run_summary.h"
@@ -26,8 +27,10 @@ std::optional<int64_t> tickLimit(const Options& options);
 
 class TickedSession {
  public:
-  // Ticks of options.dt, as many as tickLimit says; `trace` (or null) gets a line per tick.
-  TickedSession(plat::Engine& engine, InputFeed& inputs, TraceFile* trace, const Options& options);
+  // Ticks of options.dt, as many as tickLimit says; `trace` (or null) gets a line per tick, and
+  // `board` (or null) is told of every tick.
+  TickedSession(plat::Engine& engine, InputFeed& inputs, TraceFile* trace, const Options& options,
+                BoardLink* board = nullptr);
 
   // Runs the next tick; `realTime` as Engine::step.
   void tick(double realTime = -1);
@@ -57,6 +60,7 @@ class TickedSession {
   plat::Engine& engine_;
   InputFeed& inputs_;
   TraceFile* trace_;
+  BoardLink* board_;
   double tick_;
   std::optional<int64_t> limit_;
   std::optional<plat::TickClock> clock_;

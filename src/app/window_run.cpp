@@ -71,6 +71,7 @@ struct FrameStats {
 // A window session: everything its frames use. The frame loop owns it, since in the browser the
 // loop outlives runWindow.
 struct Session {
+  std::unique_ptr<BoardLink> board;
   plat::Engine engine;
   std::optional<InputFeed> inputs;  // script, built-in player, recording
   plat::GameData game;
@@ -84,7 +85,8 @@ struct Session {
   int exitCode = 0;
 
   // Sets up everything from the data to the renderer; the exit code of a failure, else none.
-  std::optional<int> open(const Options& options, const std::filesystem::path& dataFolder);
+  std::optional<int> open(const Options& options, const std::filesystem::path& dataFolder,
+                          std::unique_ptr<plat::HttpClient> boardClient);
   // Runs the ticks due and draws a frame: the wait before the next one, or none when the session
   // is over.
   std::optional<double> step();
@@ -97,7 +99,12 @@ struct Session {
   }
 };
 
-std::optional<int> Session::open(const Options& options, const std::filesystem::path& dataFolder) {
+std::optional<int> Session::open(const Options& given, const std::filesystem::path& dataFolder,
+                                 std::unique_ptr<plat::HttpClient> boardClient) {
+  const std::filesystem::path prefsFile = given.prefsFile.value_or(plat::defaultPreferencesPath());
+  if (boardClient)
+    board = std::make_unique<BoardLink>(std::move(boardClient), prefsFile.parent_path());
+  const Options options = withBoardSeed(given, board.get());
   engine.log().setEcho(true);
   engine.random().seed(options.seed);
   try {
@@ -106,17 +113,17 @@ std::optional<int> Session::open(const Options& options, const std::filesystem::
   } catch (const std::exception& e) {
     return fail(e.what());
   }
-  engine.setPreferences(std::make_unique<plat::Preferences>(
-      options.prefsFile.value_or(plat::defaultPreferencesPath())));
+  engine.setPreferences(std::make_unique<plat::Preferences>(prefsFile));
   engine.setUrlOpener(std::make_unique<plat::SystemUrlOpener>());
   engine.audio().setBackend(plat::makeDeviceAudioBackend(TR_ASSETS_DIR));
   std::string error;
   if (!inputs->startRecording(options, engine, &error)) return fail(error);
+  if (board) board->begin(engine.prefs().serialize(), options.dt);
   if (options.traceFile) {
     if (!trace.open(*options.traceFile, &error)) return fail(error);
     engine.events().setRecording(true);
   }
-  ticks.emplace(engine, *inputs, options.traceFile ? &trace : nullptr, options);
+  ticks.emplace(engine, *inputs, options.traceFile ? &trace : nullptr, options, board.get());
 
   if (!window.open({}, engine.input(), error)) return fail(error);
   window.onMuteToggle = [] { tr::PlayerSettings::SetMuted(!tr::PlayerSettings::Muted()); };
@@ -163,7 +170,8 @@ std::optional<double> Session::step() {
 
 }  // namespace
 
-int runWindow(const Options& options, const std::filesystem::path& defaultDataFolder) {
+int runWindow(const Options& options, const std::filesystem::path& defaultDataFolder,
+              std::unique_ptr<plat::HttpClient> board) {
   const std::filesystem::path dataFolder = options.dataDir.value_or(defaultDataFolder);
   if (const auto clash = outputClash(options, dataFolder,
                                      options.prefsFile.value_or(plat::defaultPreferencesPath()))) {
@@ -171,7 +179,8 @@ int runWindow(const Options& options, const std::filesystem::path& defaultDataFo
     return 2;
   }
   auto session = std::make_shared<Session>();
-  if (const std::optional<int> failed = session->open(options, dataFolder)) return *failed;
+  if (const std::optional<int> failed = session->open(options, dataFolder, std::move(board)))
+    return *failed;
   plat::runFrameLoop([session] { return session->step(); });
   return session->exitCode;
 }

@@ -9,13 +9,17 @@
 // browser, where the page's animation frames drive it.
 
 #include <filesystem>
+#include <memory>
 
 #include "app/cli.h"
+#include "platform/net/http_client.h"
 
 namespace app {
 
-// Returns the process exit code: 0 for a finished run, 1 when the data, the script, the window
-// or the screenshot fails (the reason is printed on standard error).
-int runWindow(const Options& options, const std::filesystem::path& defaultDataFolder);
+// With `board` (the client for --board) the session's run is offered to the leaderboard. Returns
+// the process exit code: 0 for a finished run, 1 when the data, the script, the window or the
+// screenshot fails (the reason is printed on standard error).
+int runWindow(const Options& options, const std::filesystem::path& defaultDataFolder,
+              std::unique_ptr<plat::HttpClient> board = nullptr);
 
 }  // namespace app

@@ -103,6 +103,15 @@ TEST(CommandLine, AcceptsGoodLines) {
          o.inputFile = "a/moves.txt";
          o.recordFile = "b/moves.txt";
        }},
+      {{"--board", "http://127.0.0.1:8081"}, [](Options& o) { o.board = "http://127.0.0.1:8081"; }},
+      {{"--board", "http://board.example"}, [](Options& o) { o.board = "http://board.example"; }},
+      {{"--headless", "--frames", "9", "--prefs", "p.json", "--board", "http://localhost:1"},
+       [](Options& o) {
+         o.headless = true;
+         o.frames = 9;
+         o.prefsFile = "p.json";
+         o.board = "http://localhost:1";
+       }},
   };
   for (const GoodLine& c : cases) {
     Options expected;
@@ -203,6 +212,11 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
       {{"--seconds", "1e300"}, "--seconds and --dt come to more frames than can be counted"},
       {{"--dt", "0.0001", "--seconds", "1e15"},
        "--seconds and --dt come to more frames than can be counted"},
+      {{"--board"}, "missing URL after --board"},
+      {{"--board", ""}, "--board: expected the board's address, got ''"},
+      {{"--headless", "--frames", "9", "--board", "http://localhost:1"},
+       "--board needs --prefs FILE with --headless: the board's token and the runs waiting for "
+       "it are kept beside the preferences"},
   };
   for (const BadLine& c : cases) {
     const ParseResult result = parse(c.args);
@@ -214,9 +228,9 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
 
 TEST(CommandLine, UsageDocumentsEveryFlag) {
   const std::string usage = usageText();
-  for (const char* flag :
-       {"--headless", "--frames N", "--seconds S", "--seed S", "--dt D", "--data DIR",
-        "--prefs FILE", "--input FILE", "--trace FILE", "--bot", "--record FILE", "-h", "--help"}) {
+  for (const char* flag : {"--headless", "--frames N", "--seconds S", "--seed S", "--dt D",
+                           "--data DIR", "--prefs FILE", "--input FILE", "--trace FILE", "--bot",
+                           "--record FILE", "--board URL", "-h", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

@@ -4,9 +4,6 @@
 // the game gave and its rank.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "app/board_outbox.h"
@@ -21,31 +18,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A served board whose clock the test moves.
-struct ClockedBoard {
-  std::shared_ptr<std::atomic<int64_t>> now =
-      std::make_shared<std::atomic<int64_t>>(1'700'000'000'000);
-  std::shared_ptr<int> tokens = std::make_shared<int>(0);
-  ServedBoard served{
-      1000,
-      {[now = now] { return now->load(); }, [tokens = tokens] { return std::to_string(++*tokens); },
-       [] { return board_tests::kHumanSeed; }},
-      [now = now] { return now->load(); }};
-};
-
-// The answer to one request, delivered.
-plat::HttpAnswer exchange(plat::HttpClient& client, plat::HttpRequest request) {
-  plat::HttpAnswer got;
-  client.send(std::move(request), [&](const plat::HttpAnswer& a) { got = a; });
-  net_test::deliverAll(client);
-  return got;
-}
-
 TEST(GameSubmission, ARunPlayedOfflineIsSentLaterAndRankedWithTheGamesScore) {
   ClockedBoard board;
   auto online = net_test::clientFor(board.served.url());
   const plat::HttpAnswer started =
-      exchange(*online, {plat::HttpRequest::Method::Post, "/api/runs/start", "{}"});
+      net_test::exchange(*online, {plat::HttpRequest::Method::Post, "/api/runs/start", "{}"});
   ASSERT_EQ(started.status, 200) << started.body;
   const Json token = Json::parse(started.body);
   const uint64_t seed = token["seed"];
@@ -83,7 +60,7 @@ TEST(GameSubmission, ARunPlayedOfflineIsSentLaterAndRankedWithTheGamesScore) {
   EXPECT_EQ(outbox.waiting(), 0u);
 
   const plat::HttpAnswer top =
-      exchange(*online, {plat::HttpRequest::Method::Get, "/api/boards/all?limit=10", ""});
+      net_test::exchange(*online, {plat::HttpRequest::Method::Get, "/api/boards/all?limit=10", ""});
   ASSERT_EQ(top.status, 200);
   const Json entries = Json::parse(top.body)["top"];
   ASSERT_EQ(entries.size(), 1u);

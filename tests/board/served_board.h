@@ -3,6 +3,7 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,19 @@ class ServedBoard {
   BoardServer server_;
   int port_ = -1;
   std::thread thread_;
+};
+
+// A served board whose clock the test moves; its tokens are "1", "2", ... and its seeds all
+// board_tests::kHumanSeed.
+struct ClockedBoard {
+  std::shared_ptr<std::atomic<int64_t>> now =
+      std::make_shared<std::atomic<int64_t>>(1'700'000'000'000);
+  std::shared_ptr<int> tokens = std::make_shared<int>(0);
+  ServedBoard served{
+      1000,
+      {[now = now] { return now->load(); }, [tokens = tokens] { return std::to_string(++*tokens); },
+       [] { return board_tests::kHumanSeed; }},
+      [now = now] { return now->load(); }};
 };
 
 }  // namespace board

@@ -66,6 +66,24 @@ TEST(HeadlessProgram, BadCommandLineShowsTheProblemAndTheUsage) {
   EXPECT_EQ(runProgram("--help").exitCode, 0);
 }
 
+TEST(HeadlessProgram, ABoardAddressTheGameCannotReachIsABadCommandLine) {
+  testing_support::TestFolder folder("bad-board");
+  const std::string prefs = " --prefs " + (folder / "prefs.json").string();
+  for (const char* address : {"https://board.example", "http://board.example/api", "http://",
+                              "127.0.0.1:8081", "http://host:port", "ftp://board.example"}) {
+    for (const std::string front : {"--headless --frames 5" + prefs, std::string("--frames 5")}) {
+      const Result r = runProgram(front + " --board " + address);
+      EXPECT_EQ(r.exitCode, 2) << address << ": " << r.output;
+      EXPECT_NE(r.output.find("tilerunner: --board: the board's address must be http://HOST or "
+                              "http://HOST:PORT, not \"" +
+                              std::string(address) + "\""),
+                std::string::npos)
+          << r.output;
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "board.json")) << "refused before anything";
+}
+
 TEST(HeadlessProgram, BadScriptStopsBeforeTheRun) {
   testing_support::TestFolder folder("script");
   std::ofstream(folder / "moves.txt") << "0 key D down\n3 key D sideways\n";

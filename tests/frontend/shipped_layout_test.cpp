@@ -10,7 +10,9 @@
 // measures them. Only what is drawn over the last backdrop that covers the screen counts: a panel's
 // backdrop hides the rest. The title and the save-me panel show the stored coins, the title the
 // best score, the missions, the daily streak and a sound switch that is kept, the shop the name of
-// the character on show.
+// the character on show. The title's board screen is walked with no board set up, while the
+// board's answer is on its way, when the board cannot be reached and with ten entries of the
+// longest names, and the result with the longest line about the board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "leaderboard/board_screen.h"
+#include "leaderboard/leaderboard.h"
 #include "platform/support/files.h"
 #include "platform/test_folder.h"
 #include "platform/ui/draw_list.h"
@@ -235,6 +239,29 @@ struct ScreenSize {
   int width, height;
 };
 
+// A leaderboard that shows what the test sets.
+struct ShownBoard : tr::Leaderboard {
+  ShownBoard() { tr::Leaderboard::SetCurrent(this); }
+  ~ShownBoard() override { tr::Leaderboard::SetCurrent(nullptr); }
+  std::string ResultLine() const override { return resultLine; }
+  void RequestListing() override {}
+  const tr::BoardListing& Listing() const override { return listing; }
+  std::string PlayerName() const override { return "WWWWWWWWWWWWWWWW"; }
+
+  std::string resultLine;
+  tr::BoardListing listing;
+};
+
+// Ten entries of the longest names and scores, the player far down.
+tr::BoardListing FullBoard() {
+  tr::BoardListing listing;
+  listing.state = tr::BoardListing::State::Ready;
+  for (int rank = 1; rank <= 10; ++rank)
+    listing.top.push_back({rank, std::string(16, 'W'), 9'999'999 - rank});
+  listing.mine.push_back({100'000, std::string(16, 'W'), 9'999'999});
+  return listing;
+}
+
 class ShippedLayout : public ::testing::TestWithParam<ScreenSize> {
  protected:
   ShippedLayout() {
@@ -302,6 +329,27 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   game.Click("StatsBackButton");
   EXPECT_FALSE(game.Find("Stats").activeInHierarchy());
 
+  game.Click("BoardButton");
+  CheckScreen("board, none set up");
+  EXPECT_EQ(TextOf("BoardStatus"), tr::BoardScreen::kNoBoard);
+  {
+    ShownBoard board;
+    board.listing.state = tr::BoardListing::State::Unreachable;
+    game.Step();
+    CheckScreen("board, unreachable");
+    EXPECT_EQ(TextOf("BoardStatus"), tr::BoardScreen::kUnreachable);
+    board.listing.state = tr::BoardListing::State::Loading;
+    game.Step();
+    CheckScreen("board, loading");
+    board.listing = FullBoard();
+    game.Step();
+    CheckScreen("board, ten entries");
+    EXPECT_EQ(TextOf("BoardName9"), "10. WWWWWWWWWWWWWWWW");
+    EXPECT_EQ(TextOf("BoardMine"), "You: rank 100000 with 9999999");
+  }
+  game.Click("BoardBackButton");
+  EXPECT_FALSE(game.Find("Board").activeInHierarchy());
+
   game.Click("SettingsButton");
   CheckScreen("settings");
   EXPECT_EQ(TextOf("MusicVolumeLabel"), "Music 100%");
@@ -359,6 +407,14 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   ASSERT_TRUE(StepUntil([&] { return Shown("ResultPanel"); }, 10));
   ASSERT_TRUE(Shown("RunMissions"));
   CheckScreen("result");
+  ShownBoard board;
+  for (const char* line : {"Not ranked: the re-play scores 9999999, not...",
+                           "Only a launch's first run is ranked", "Rank 100000 on today's board"}) {
+    board.resultLine = line;
+    game.Step();
+    EXPECT_EQ(TextOf("ResultBoard"), line);
+    CheckScreen(std::string("result: ") + line);
+  }
 }
 
 TEST(SoundSwitch, TheChoiceIsKeptForTheNextLaunch) {

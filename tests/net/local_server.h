@@ -60,4 +60,12 @@ inline std::unique_ptr<plat::HttpClient> clientFor(const std::string& url) {
   return client;
 }
 
+// The answer to one request, delivered.
+inline plat::HttpAnswer exchange(plat::HttpClient& client, plat::HttpRequest request) {
+  plat::HttpAnswer got;
+  client.send(std::move(request), [&](const plat::HttpAnswer& a) { got = a; });
+  deliverAll(client);
+  return got;
+}
+
 }  // namespace net_test
