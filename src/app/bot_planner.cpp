@@ -14,9 +14,6 @@ namespace {
 using tr::DirectionInput;
 using tr::TypeItem;
 
-constexpr float kHorizonSeconds = 1.6f;
-// Faster than any item runs at the runner (the shipped moving obstacles run at 5).
-constexpr float kFastestItem = 10;
 constexpr float kReachMargin = 2;
 // When a lane change may start, in seconds from now.
 constexpr std::array<float, 4> kLaneChangeDelays{0, 0.13f, 0.27f, 0.4f};
@@ -33,6 +30,10 @@ constexpr int kEarlyJump = 5;
 // Obstacles count as this much larger, so that plans keep clear of them despite what the model
 // leaves out.
 const plat::Vec3 kHazardMargin{0.08f, 0.1f, 0.15f};
+
+// The plans count on a sprint sweeping obstacles away only until this long before it ends, as a
+// player is never sure of the last moment.
+constexpr float kSprintEndMargin = 0.1f;
 
 // Plan scores: a frame survived outweighs everything collected.
 constexpr float kFrameSurvived = 1000;
@@ -82,7 +83,7 @@ class Planner {
         rollFrame_(rollFrame),
         dt_(dt),
         pressed_(pressed),
-        horizon_(static_cast<int>(std::lround(kHorizonSeconds / dt)) +
+        horizon_(static_cast<int>(std::lround(kPlanningSeconds / dt)) +
                  static_cast<int>(pressed.size())) {
     for (const RoadItem& item : road.items)
       shapes_.push_back(isObstacle(item.type) ? grown(item.box) : item.box);
@@ -177,7 +178,7 @@ class Planner {
         if (!isObstacle(type)) {
           outcome.gathered += valueOf(type);
           done[m] = true;
-        } else if (runner.sprinting() && !road_.items[i].solid) {
+        } else if (runner.sprinting(kSprintEndMargin) && !road_.items[i].solid) {
           done[m] = true;  // swept away; a vehicle's solid body stays where it stands
         } else if (!(type == TypeItem::Obstacle_Roll && runner.rolling())) {
           outcome.hitFrame = frame;
@@ -250,8 +251,8 @@ class Planner {
 
 }  // namespace
 
-float planningReach(float speed) {
-  return (speed + kFastestItem) * kHorizonSeconds + kReachMargin;
+float planningReach(float speed, float lateSeconds) {
+  return speed * (kPlanningSeconds + lateSeconds) + kReachMargin;
 }
 
 DirectionInput planNextCommand(const RoadView& road, int rollFrame, float dt,

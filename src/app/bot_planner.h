@@ -21,7 +21,11 @@ namespace app {
 tr::DirectionInput planNextCommand(const RoadView& road, int rollFrame, float dt,
                                    const std::vector<tr::DirectionInput>& pressed = {});
 
-// How far ahead of a runner at `speed` the planner needs to see the road.
-float planningReach(float speed);
+// How far ahead the planner looks, in seconds.
+inline constexpr float kPlanningSeconds = 1.6f;
+
+// How far ahead of a runner at `speed` the planner needs to see the standing road, planning on a
+// view `lateSeconds` old.
+float planningReach(float speed, float lateSeconds = 0);
 
 }  // namespace app

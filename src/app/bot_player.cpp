@@ -53,7 +53,9 @@ std::vector<ScriptInput> BotPlayer::nextInputs(plat::Engine& engine) {
   if (heldKey_) inputs.push_back(KeyEvent{*heldKey_, false});
   heldKey_.reset();
   const auto* run = tr::GameAttribute::gameAttribute.get();
-  const std::optional<RoadView> road = readRoad(planningReach(run ? run->speed : 0));
+  const auto late = static_cast<float>(reactionSeconds_);
+  const std::optional<RoadView> road =
+      readRoad(planningReach(run ? run->speed : 0, late), kPlanningSeconds + late);
   if (!road) {
     seenRoad_.clear();
     pressedSince_.clear();

@@ -47,13 +47,16 @@ RunnerState runnerState(const tr::Controller& runner, const tr::GameAttribute& r
   return s;
 }
 
-std::optional<RoadItem> itemAhead(const tr::Item& item, float fromZ, float toZ) {
+std::optional<RoadItem> itemAhead(const tr::Item& item, float fromZ, float toZ, float seconds) {
   if (!item.itemActive || item.useAbsorb || item.typeItem == tr::TypeItem::Null) return {};
   const auto* collider = item.object().getComponent<plat::BoxCollider>();
   if (!collider || item.object().position().y < kParkedBelow) return {};
+  // A moving obstacle looks like any other until it starts to run.
+  const bool moving =
+      item.typeItem == tr::TypeItem::Moving_Obstacle && item.runningRoutines("MovingItem") > 0;
+  const float velocity = moving ? -item.speedMove : 0;
   const plat::Bounds box = collider->worldBounds();
-  if (box.max.z < fromZ || box.min.z > toZ) return {};
-  const float velocity = item.typeItem == tr::TypeItem::Moving_Obstacle ? -item.speedMove : 0;
+  if (box.max.z < fromZ || box.min.z > toZ - velocity * seconds) return {};
   return RoadItem{item.typeItem, box, velocity};
 }
 
@@ -70,7 +73,7 @@ void addSolidBodies(const tr::Item& item, float fromZ, float toZ, std::vector<Ro
 
 }  // namespace
 
-std::optional<RoadView> readRoad(float reach) {
+std::optional<RoadView> readRoad(float reach, float seconds) {
   const tr::Controller* runner = tr::Controller::instace.get();
   const tr::GameAttribute* run = tr::GameAttribute::gameAttribute.get();
   const tr::PatternSystem* world = tr::PatternSystem::Instance.get();
@@ -81,7 +84,7 @@ std::optional<RoadView> readRoad(float reach) {
   for (const auto& tile : world->queneFloor)
     for (const auto& handle : tile->getItem)
       if (const tr::Item* item = handle.get())
-        if (auto seen = itemAhead(*item, z - kBehind, z + reach)) {
+        if (auto seen = itemAhead(*item, z - kBehind, z + reach, seconds)) {
           view.items.push_back(*seen);
           addSolidBodies(*item, z - kBehind, z + reach, view.items);
         } else if (item->itemActive) {

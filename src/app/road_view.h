@@ -37,12 +37,13 @@ struct RunnerState {
 
 struct RoadView {
   RunnerState runner;
-  // Placed items whose boxes reach into [z - 2, z + reach], and the solid bodies they carry.
+  // Placed items whose boxes reach into [z - 2, z + reach] or, running toward the runner, will
+  // within the view's seconds; and the solid bodies they carry.
   std::vector<RoadItem> items;
 };
 
-// The road as the run stands now; none unless a runner is running (alive, playing, not paused,
-// world built).
-std::optional<RoadView> readRoad(float reach);
+// The road as the run stands now, `reach` units ahead of the runner and what runs into that
+// within `seconds`; none unless a runner is running (alive, playing, not paused, world built).
+std::optional<RoadView> readRoad(float reach, float seconds = 0);
 
 }  // namespace app

@@ -25,8 +25,8 @@ class RunnerModel {
   bool grounded() const { return grounded_; }
   // Whether contacts after this frame find the runner rolling (roll obstacles let it pass).
   bool rolling() const { return rollFrom_ <= frame_ && frame_ <= rollTo_; }
-  // Whether obstacles are swept away after this frame (a sprint is on).
-  bool sprinting() const { return frame_ * dt_ < sprintLeft_; }
+  // Whether obstacles are swept away after this frame (a sprint is on), and still `seconds` later.
+  bool sprinting(float seconds = 0) const { return frame_ * dt_ + seconds < sprintLeft_; }
   // The runner's trigger volume in world units.
   plat::Bounds trigger() const { return {position_ + trigger_.min, position_ + trigger_.max}; }
 

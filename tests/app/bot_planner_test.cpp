@@ -116,6 +116,10 @@ TEST(BotPlanner, PressesWhatTheRoadAheadNeedsNow) {
     addAcrossTheRoad(v, TypeItem::Obstacle, 1.9f);
     v.runner.sprintLeft = 3;
     cases.push_back({"sprinting: obstacles are swept away", v, DirectionInput::Null});
+    v.runner.sprintLeft = 0.25f;
+    v.runner.speedAfterSprint = v.runner.speed;
+    cases.push_back(
+        {"a sprint met the wall in its last moment: jump all the same", v, DirectionInput::Up});
   }
   {
     // A parked vehicle's body beside the runner, with coins on the far side of it.

@@ -17,8 +17,9 @@ using tr::TypeItem;
 using world_test::line;
 using world_test::WorldFixture;
 
-// Kinds: 1 coin, 2 low obstacle (jump), 3 bar (roll), 4 moving obstacle, 5 parked vehicle.
-constexpr float kCoin = 1, kLow = 2, kBar = 3, kMoving = 4, kParked = 5;
+// Kinds: 1 coin, 2 low obstacle (jump), 3 bar (roll), 4 moving obstacle, 5 parked vehicle, 6 a
+// moving obstacle sixteen times as fast.
+constexpr float kCoin = 1, kLow = 2, kBar = 3, kMoving = 4, kParked = 5, kRunaway = 6;
 
 // Only the Left lane open at `slot`: Middle and Right each meet a low obstacle and a bar.
 void onlyLeftOpen(SetItem& p, int slot) {
@@ -30,6 +31,18 @@ void onlyRightOpen(SetItem& p, int slot) {
   p.itemType_Left[slot] = {kLow, 0};
   p.itemType_SubLeft[slot] = {kBar, 0};
   p.itemType_Middle[slot] = {kLow, 0};
+}
+// Only the Middle lane open at `slot`, and only to roll through.
+void onlyMiddleRolled(SetItem& p, int slot) {
+  p.itemType_Left[slot] = p.itemType_Right[slot] = {kLow, 0};
+  p.itemType_SubLeft[slot] = p.itemType_SubRight[slot] = {kBar, 0};
+}
+// A moving obstacle of `kind` at slot 0 in the Middle lane, only open to roll through at slot 28.
+std::vector<SetItem> movingBeyondARoll(float kind) {
+  SetItem p;
+  onlyMiddleRolled(p, 28);
+  p.itemType_Middle[0] = {kind, 0};
+  return {p};
 }
 // The same kind on every lane at `slot`.
 void wall(SetItem& p, int slot, float kind) {
@@ -57,6 +70,7 @@ class RoadFairness : public WorldFixture, public ::testing::WithParamInterface<R
     auto& box = *body.addComponent<plat::BoxCollider>();
     box.center = plat::Vec3(0, 0.6f, 4);
     box.size = plat::Vec3(1.4f, 1.2f, 8);
+    addItemKind("Runaway", TypeItem::Moving_Obstacle).getComponent<tr::Item>()->speedMove = 80;
   }
 };
 
@@ -176,6 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                    return std::vector<SetItem>{onlyRight, train};
                  },
                  5, "/patternItem/0", "with /patternItem/1 after it"},
+        // Set off 30 units ahead, a moving obstacle at slot 0 meets the runner as far back as it
+        // runs meanwhile: a slow one half-way down the tile, where it can be jumped, a fast one
+        // at its rear, where the runner has to roll.
+        RoadCase{"a_slow_moving_obstacle_met_beyond_a_roll",
+                 [] { return movingBeyondARoll(kMoving); }, 5, "", ""},
+        RoadCase{"a_fast_moving_obstacle_met_during_the_roll",
+                 [] { return movingBeyondARoll(kRunaway); }, 5, "/patternItem/0", "at speed 5"},
         RoadCase{"a_parked_vehicle_shuts_its_lane_along_its_length",
                  [] {
                    SetItem p;
