@@ -1,8 +1,10 @@
 // The built-in player (--bot) end to end: from the first launch it accepts the privacy notice and
 // presses Play, survives minutes of the shipped road at the start speed while it keeps scoring,
-// and when the road kills it, it revives by video and starts a new run after the result.
+// and when the road kills it, it revives by video and starts a new run after the result; with a
+// reaction time it is hit by what it sees setting off too late.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "platform/test_folder.h"
@@ -113,6 +115,26 @@ TEST(Bot, RevivesByVideoAndStartsANewRunAfterTheResult) {
                                    std::to_string(revivals) + ", runs 2\n"),
             std::string::npos)
       << run.result.output;
+}
+
+// Every tile carries a runaway cart at the front of the middle lane, behind a line of coins. Set
+// off 30 units ahead, it arrives 0.36 s later at the start speed: a player who sees it start
+// jumps it or leaves the lane, one who sees everything a quarter second late is hit by each.
+TEST(BotReaction, RunawayCartsAreDodgedOnSightAndHitAPlayerAQuarterSecondLate) {
+  testing_support::TestFolder folder("bot-carts");
+  std::map<int, std::string> middle = slots(14, 30, "Coin");
+  middle[0] = "RunawayCart";
+  writeDataWithRoad(folder / "data", {{"itemType_Middle", middle}});
+  const std::string road = "--seconds 60 --data " + (folder / "data").string();
+  const BotRun onSight = runBot(road, "bot-carts-on-sight");
+  ASSERT_EQ(onSight.result.exitCode, 0) << onSight.result.output;
+  EXPECT_TRUE(deathFrames(onSight.trace).empty());
+  EXPECT_GT(onSight.trace.back()["distance"].get<double>(), 250) << "it ran past several carts";
+  const BotRun late = runBot(road + " --bot-reaction 0.25", "bot-carts-late");
+  ASSERT_EQ(late.result.exitCode, 0) << late.result.output;
+  const std::vector<int> deaths = deathFrames(late.trace);
+  ASSERT_FALSE(deaths.empty());
+  EXPECT_TRUE(hasEvent(late.trace[deaths[0]], "item", "Moving_Obstacle"));
 }
 
 }  // namespace
