@@ -232,9 +232,11 @@ void BoardLink::finish(double seconds) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   for (;;) {
     poll();
-    if (client_->pending() == 0 || std::chrono::steady_clock::now() >= until) return;
+    if (client_->pending() == 0 || std::chrono::steady_clock::now() >= until) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  // Still too young for the board: it waits in the outbox for the next launch.
+  if (held_) resultLine_ = kSentLater;
 }
 
 }  // namespace app

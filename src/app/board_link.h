@@ -51,7 +51,8 @@ class BoardLink : public tr::Leaderboard {
   void afterTick(const RunSummary& summary, const std::string& script, int64_t ticks);
   // Takes the answers that came in and sends a held run when its time has come.
   void poll();
-  // The session ends: waits up to `seconds` for the answers on their way.
+  // The session ends: waits up to `seconds` for the answers on their way; a run still too young
+  // to be sent is then "Sent later" (the outbox keeps it when the link goes).
   void finish(double seconds);
 
   std::string ResultLine() const override { return resultLine_; }

@@ -229,6 +229,8 @@ TEST(BoardLink, ARunOnATokenYoungerThanItsGameTimeWaitsAndIsKeptForTheNextLaunch
 
   LinkedGame closedEarly(kNow);
   closedEarly.PlayToResult();
+  closedEarly.link->finish(0);
+  EXPECT_EQ(closedEarly.link->ResultLine(), "Sent later");
   closedEarly.link.reset();
   const Json kept =
       Json::parse(*plat::readTextFile(closedEarly.folder / "board-outbox.json", nullptr));
