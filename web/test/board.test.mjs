@@ -1,7 +1,9 @@
 // The board through the page's origin: a native tilerunner-board on 127.0.0.1 behind the page's
 // server. A run played in Chromium (its inputs given to the page as a script, on the road of a
 // token the board handed out) is submitted with the score the page gave, and the native board,
-// re-playing it, accepts it with that score and a rank. The page's service worker keeps none of
+// re-playing it, accepts it with that score and a rank; and the game in the page, given the
+// page's origin as its board, fetches a token in one launch and offers the next launch's run
+// itself, which the board ranks with the page's score. The page's service worker keeps none of
 // the board's answers.
 //
 //   node --test web/test/board.test.mjs   (TR_BOARD names the board program, default
@@ -132,6 +134,71 @@ test('a run played in the browser is accepted by the native board with the page\
     const listed = await ask(page, '/api/boards/all?around=Browser%20Ada');
     assert.equal(listed.status, 200);
     assert.deepEqual(listed.body.top, [{ rank: 1, name: 'Browser Ada', score }]);
+  } finally {
+    await context.close();
+  }
+});
+
+// A file of the page's user data as the browser keeps it in IndexedDB, or null. The database is
+// let go of at once, so that the page's own opening of it is never held up.
+function storedUserFile(page, name) {
+  return page.evaluate((file) => new Promise((resolve) => {
+    const opened = indexedDB.open('/userdata');
+    opened.onerror = () => resolve(null);
+    opened.onsuccess = () => {
+      const db = opened.result;
+      const answer = (value) => {
+        db.close();
+        resolve(value);
+      };
+      if (!db.objectStoreNames.contains('FILE_DATA')) return answer(null);
+      const read = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(`/userdata/tilerunner/${file}`);
+      read.onerror = () => answer(null);
+      read.onsuccess = () => answer(read.result ? new TextDecoder().decode(read.result.contents) : null);
+    };
+  }), name);
+}
+
+async function until(what, check, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) assert.fail(`${what} within ${timeoutMs} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}
+
+test('the game in the page offers its run to the board at the page\'s origin', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
+  try {
+    // The first launch fetches the spare token the next one starts on.
+    const first = await context.newPage();
+    await first.goto(`${origin}/index.html`);
+    const kept = await until('no spare token kept', async () => {
+      const file = JSON.parse((await storedUserFile(first, 'board.json')) || '{}');
+      return file.spare && file;
+    }, 20000);
+    await first.close();
+
+    // The next launch plays a person's run on that token's road; the runner, no longer steered,
+    // dies, and the result shows once the save-me countdown has run out.
+    await context.route((url) => url.pathname === scriptPath,
+      (route) => route.fulfill({ body: personScript(), contentType: 'text/plain' }));
+    const page = await context.newPage();
+    const watch = watchConsole(page, { keep: (text) => text.startsWith('{"frame":') });
+    await page.goto(`${origin}/index.html?trace&input=${scriptPath}`);
+    const result = JSON.parse(await until('no result shown', () =>
+      watch.lines.find((line) => line.includes('{"panel":"resultGroup","shown":true}')), 180000));
+    // The score the result shows: the run's whole units of distance and ten a coin.
+    const score = Math.trunc(result.distance) + 10 * Math.trunc(result.coin);
+    assert.ok(score > 0);
+
+    const ranked = await until(`${kept.name} not on the board`, async () =>
+      (await ask(page, '/api/boards/all?limit=10')).body.top.find((place) => place.name === kept.name), 60000);
+    assert.equal(ranked.score, score);
+    assert.ok(ranked.rank >= 1);
+    assert.deepEqual(watch.failures, []);
   } finally {
     await context.close();
   }

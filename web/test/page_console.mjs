@@ -4,8 +4,9 @@
 //   const watch = watchConsole(page, { keep, done, timeoutMs, stalled });
 //   await page.goto(...);
 //   const last = await watch.finished();   // the line that said done; throws after timeoutMs
+//                                          // with stalled(lines) as the message
 //   watch.lines, watch.failures
-export function watchConsole(page, { keep = () => false, done, timeoutMs, stalled }) {
+export function watchConsole(page, { keep = () => false, done = () => false, timeoutMs, stalled }) {
   const lines = [];
   const failures = [];
   let finish;
