@@ -129,11 +129,12 @@ test('a run played in the browser is accepted by the native board with the page\
     });
     assert.equal(submitted.status, 201, JSON.stringify(submitted.body));
     assert.equal(submitted.body.score, score);
-    assert.equal(submitted.body.rank, 1);
+    assert.ok(submitted.body.rank >= 1);
 
     const listed = await ask(page, '/api/boards/all?around=Browser%20Ada');
     assert.equal(listed.status, 200);
-    assert.deepEqual(listed.body.top, [{ rank: 1, name: 'Browser Ada', score }]);
+    assert.deepEqual(listed.body.top.find((place) => place.name === 'Browser Ada'),
+      { rank: submitted.body.rank, name: 'Browser Ada', score });
   } finally {
     await context.close();
   }

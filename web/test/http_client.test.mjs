@@ -85,6 +85,7 @@ test('the fetch client answers in order, on deliver(), and says when nothing ans
       'address: refused 127.0.0.1:8081',
       'address: refused ftp://host',
       'address: refused http://host/api',
+      'address: refused http://host?x',
       'address: refused http://',
       'address: refused http://ho st',
       'address: refused http://host:port',

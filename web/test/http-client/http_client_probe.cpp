@@ -107,8 +107,8 @@ struct Probe {
   void addressCase() {
     cases.push_back({[] {
                        for (const char* url :
-                            {"", "127.0.0.1:8081", "ftp://host", "http://host/api", "http://",
-                             "http://ho st", "http://host:port", "https://board.example",
+                            {"", "127.0.0.1:8081", "ftp://host", "http://host/api", "http://host?x",
+                             "http://", "http://ho st", "http://host:port", "https://board.example",
                              "http://127.0.0.1:8081", "http://localhost"}) {
                          std::string why;
                          const bool made = plat::makeHttpClient(url, &why) != nullptr;

@@ -138,11 +138,12 @@ class FetchHttpClient : public HttpClient {
 }  // namespace
 
 std::unique_ptr<HttpClient> makeHttpClient(const std::string& baseUrl, std::string* why) {
-  // A host and port with no path: the page's own origin, or a board that allows the page's.
+  // A host and port with nothing after them: the page's own origin, or a board that allows the
+  // page's.
   const std::string_view url(baseUrl);
   const size_t hostStart = url.find("://");
   const bool origin = isWebUrl(url) && hostStart != std::string_view::npos &&
-                      url.find('/', hostStart + 3) == std::string_view::npos;
+                      url.find_first_of("/?#\\", hostStart + 3) == std::string_view::npos;
   if (!origin) {
     *why = "the board's address must be http(s)://HOST or http(s)://HOST:PORT, not \"" +
            printableText(baseUrl) + "\"";
