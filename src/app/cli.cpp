@@ -7,6 +7,7 @@
 
 #include "app/text_numbers.h"
 #include "meta/calendar_day.h"
+#include "platform/render/render_scale.h"
 
 namespace app {
 
@@ -43,7 +44,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 17> kFlags{{
+const std::array<Flag, 18> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -91,6 +92,16 @@ const std::array<Flag, 17> kFlags{{
      [](Options& o, std::string_view v) { return setPath(o.traceFile, v, "a file name"); }},
     {"--screenshot", "FILE", "window: save the last frame as a PNG picture in FILE",
      [](Options& o, std::string_view v) { return setPath(o.screenshotFile, v, "a file name"); }},
+    {"--render-scale", "S",
+     "window: draw the 3D picture at S of the resolution, 0.6 <= S <= 1 (default: lower while "
+     "frames run long)",
+     [](Options& o, std::string_view v) -> Problem {
+       auto s = parseReal(v);
+       if (!s || *s < plat::RenderScale::kLowest - 1e-6 || *s > 1)
+         return "expected a share from 0.6 to 1";
+       o.renderScale = *s;
+       return std::nullopt;
+     }},
     {"--bot", "", "the built-in player steers, jumps, rolls and presses the buttons",
      [](Options& o, std::string_view) -> Problem {
        o.bot = true;
@@ -143,6 +154,7 @@ Problem checkCombination(const Options& o) {
   if (o.frames && o.seconds) return "--frames and --seconds cannot be used together";
   if (o.headless && !o.frames && !o.seconds) return "--headless needs --frames N or --seconds S";
   if (o.screenshotFile && o.headless) return "--screenshot needs the window: leave out --headless";
+  if (o.renderScale && o.headless) return "--render-scale needs the window: leave out --headless";
   if (o.screenshotFile && !o.frames && !o.seconds)
     return "--screenshot needs --frames N or --seconds S (the last frame is saved)";
   if (o.recordFile && o.inputFile &&

@@ -16,6 +16,7 @@
 #include "platform/data/data_loader.h"
 #include "platform/render/gl/renderer.h"
 #include "platform/render/gl/screenshot.h"
+#include "platform/render/render_scale.h"
 #include "platform/support/url.h"
 #include "platform/window/frame_loop.h"
 #include "platform/window/window.h"
@@ -44,16 +45,19 @@ struct FrameStats {
   int64_t frames = 0;
   double step = 0, draw = 0, present = 0, worst = 0;
   int drawCalls = 0;
+  float lowestScale = 1;
 
-  void add(double stepSeconds, double drawSeconds, double presentSeconds, int calls) {
+  void add(double stepSeconds, double drawSeconds, double presentSeconds, int calls, float scale) {
     ++frames;
+    lowestScale = std::min(lowestScale, scale);
     step += stepSeconds;
     draw += drawSeconds;
     present += presentSeconds;
     worst = std::max(worst, stepSeconds + drawSeconds + presentSeconds);
     drawCalls = std::max(drawCalls, calls);
   }
-  void print(const plat::Window& window, int samples, int width, int height, int64_t ticks) const {
+  void print(const plat::Window& window, int samples, float lastScale, int width, int height,
+             int64_t ticks) const {
     if (frames == 0) return;
     const double n = static_cast<double>(frames) / 1000;
     std::fprintf(
@@ -61,10 +65,10 @@ struct FrameStats {
         "tilerunner: %lld ticks in %lld frames at %d x %d (%s, %d samples per pixel); mean "
         "work per frame %.2f "
         "ms (game %.2f, drawing %.2f, presenting %.2f), longest %.2f ms, at most %d draw "
-        "calls\n",
+        "calls; the 3D picture at %.0f %% of the resolution at the end, %.0f %% at the lowest\n",
         static_cast<long long>(ticks), static_cast<long long>(frames), width, height,
         window.contextName().c_str(), samples, (step + draw + present) / n, step / n, draw / n,
-        present / n, worst * 1000, drawCalls);
+        present / n, worst * 1000, drawCalls, lastScale * 100, lowestScale * 100);
   }
 };
 
@@ -80,6 +84,11 @@ struct Session {
   plat::Window window;
   std::optional<plat::gl::Renderer> renderer;
   std::optional<std::filesystem::path> screenshotFile;
+  // The 3D picture's scale: fixed by --render-scale (and at 1 for a screenshot, which should not
+  // depend on the machine's load), else following the frame times.
+  std::optional<double> fixedScale;
+  plat::RenderScale scale;
+  double lastFrameStart = 0;
   FrameStats stats;
   int width = 0, height = 0;
   int exitCode = 0;
@@ -92,7 +101,8 @@ struct Session {
   std::optional<double> step();
   std::optional<double> end(int code) {
     exitCode = code;
-    stats.print(window, renderer ? renderer->samples() : 1, width, height, ticks->ticks());
+    stats.print(window, renderer ? renderer->samples() : 1, renderer ? renderer->renderScale() : 1,
+                width, height, ticks->ticks());
     std::string error;
     if (!ticks->finish(&error)) exitCode = fail(error);
     return std::nullopt;
@@ -144,12 +154,20 @@ std::optional<int> Session::open(const Options& given, const std::filesystem::pa
   engine.loadSceneNow(game.startScene);
   if (options.dataDir) warnUnfairPatterns(engine, *options.dataDir);
   screenshotFile = options.screenshotFile;
+  fixedScale = options.renderScale;
+  if (screenshotFile && !fixedScale) fixedScale = 1;
   return std::nullopt;
 }
 
 std::optional<double> Session::step() {
   if (window.shouldClose() || ticks->over()) return end(0);
   const double started = window.time();
+  const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+  if (fixedScale)
+    renderer->setRenderScale(static_cast<float>(*fixedScale));
+  else if (stats.frames > 0)
+    renderer->setRenderScale(scale.frame(started - lastFrameStart, 1.0 / fps));
+  lastFrameStart = started;
   window.pollEvents();
   width = window.framebufferWidth();
   height = window.framebufferHeight();
@@ -163,8 +181,8 @@ std::optional<double> Session::step() {
     return end(fail("--screenshot " + screenshotFile->string() + ": " + error));
   const double drawn = window.time();
   window.swapBuffers();
-  stats.add(stepped - started, drawn - stepped, window.time() - drawn, renderer->drawCalls());
-  const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+  stats.add(stepped - started, drawn - stepped, window.time() - drawn, renderer->drawCalls(),
+            renderer->renderScale());
   return ticks->waitBefore(window.time(), fps);
 }
 

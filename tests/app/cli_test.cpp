@@ -74,6 +74,12 @@ TEST(CommandLine, AcceptsGoodLines) {
          o.botReaction = 0.25;
        }},
       {{"--check-data", "dir"}, [](Options& o) { o.checkDataDir = "dir"; }},
+      {{"--render-scale", "0.6"}, [](Options& o) { o.renderScale = 0.6; }},
+      {{"--render-scale", "1", "--frames", "5"},
+       [](Options& o) {
+         o.renderScale = 1;
+         o.frames = 5;
+       }},
       {{"--seed", "0"}, [](Options& o) { o.seed = 0; }},
       {{"--seed", "18446744073709551615"}, [](Options& o) { o.seed = UINT64_MAX; }},
       {{"--dt", "0.25"}, [](Options& o) { o.dt = 0.25; }},
@@ -204,6 +210,10 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
       {{"--bot-reaction", "0.25"}, "--bot-reaction needs --bot"},
       {{"--bot", "--bot-reaction", "3"},
        "--bot-reaction: expected a number of seconds from 0 to 2, got '3'"},
+      {{"--render-scale", "0.5"}, "--render-scale: expected a share from 0.6 to 1, got '0.5'"},
+      {{"--render-scale", "1.01"}, "--render-scale: expected a share from 0.6 to 1, got '1.01'"},
+      {{"--headless", "--frames", "5", "--render-scale", "0.8"},
+       "--render-scale needs the window: leave out --headless"},
       {{"--headless"}, "--headless needs --frames N or --seconds S"},
       {{"--headless", "--seed", "4"}, "--headless needs --frames N or --seconds S"},
       {{"--headless", "--frames", "5", "--seconds", "1"},

@@ -100,6 +100,15 @@ double blendedEdges(const Picture& p, const Region& r) {
   return edges > 0 ? static_cast<double>(blended) / edges : 0;
 }
 
+// Steps of more than 40 in luminance from a pixel to its right-hand neighbour.
+int sharpSteps(const Picture& p, const Region& r) {
+  int steps = 0;
+  for (int y = r.y0; y < r.y1; ++y)
+    for (int x = r.x0 + 1; x < r.x1; ++x)
+      steps += std::abs(p.at(x, y).luminance() - p.at(x - 1, y).luminance()) > 40 ? 1 : 0;
+  return steps;
+}
+
 bool haveCommand(const char* name) {
   return std::system(("command -v " + std::string(name) + " > /dev/null 2>&1").c_str()) == 0;
 }
@@ -110,16 +119,18 @@ class WindowFront : public testing::Test {
     if (!haveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
   }
 
-  // Plays the script for `frames` frames, saving the last one to `screenshot`; returns the game's
-  // exit code, with the output in log_. The game runs from a small shell script that records its
-  // exit code, so that xvfb-run's own troubles (it can fail to clean up its temporary folder after
-  // a good run) are not taken for the game's.
-  int play(const std::string& script, int frames, const std::filesystem::path& screenshot) {
+  // Plays the script for `frames` frames (with the extra command-line flags `flags`), saving the
+  // last one to `screenshot`; returns the game's exit code, with the output in log_. The game runs
+  // from a small shell script that records its exit code, so that xvfb-run's own troubles (it can
+  // fail to clean up its temporary folder after a good run) are not taken for the game's.
+  int play(const std::string& script, int frames, const std::filesystem::path& screenshot,
+           const std::string& flags = "") {
     std::ofstream(folder_ / "script.txt") << script;
     std::ofstream(folder_ / "play.sh")
         << "'" TR_BINARY "' --data '" TR_SOURCE_DIR "/data' --prefs '"
         << (folder_ / "prefs.json").string() << "' --input '" << (folder_ / "script.txt").string()
-        << "' --frames " << frames << " --screenshot '" << screenshot.string() << "'\n"
+        << "' --frames " << frames << " --screenshot '" << screenshot.string() << "' " << flags
+        << "\n"
         << "echo $? > '" << (folder_ / "status.txt").string() << "'\n";
     // Sanitizer builds: the GL driver's own allocations are not ours to account for.
     const std::string command =
@@ -191,6 +202,43 @@ TEST_F(WindowFront, InMidJumpTheShadowDarkensTheRoadAndEdgesAreSmooth) {
   // The towers ahead against the sky.
   const Region skyline{"the skyline", 400, 0, 900, 180};
   EXPECT_GT(blendedEdges(p, skyline), 0.25) << skyline.what;
+}
+
+// Share of the pixels of `region` that are light in `sharp` (the letters of the counters) and
+// the same, within a step of rounding, in `other`.
+double sameLightPixels(const Picture& sharp, const Picture& other, const Region& region) {
+  int light = 0, same = 0;
+  for (int y = region.y0; y < region.y1; ++y)
+    for (int x = region.x0; x < region.x1; ++x) {
+      const Picture::Pixel a = sharp.at(x, y), b = other.at(x, y);
+      if (a.luminance() <= 200) continue;
+      ++light;
+      same += std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    }
+  return light > 0 ? static_cast<double>(same) / light : 0;
+}
+
+TEST_F(WindowFront, AtALowerResolutionOnlyThe3DIsScaledAndTheInterfaceStaysSharp) {
+  ASSERT_EQ(play(kIntoARun, 540, shot()), 0) << log_;
+  EXPECT_NE(log_.find("the 3D picture at 100 % of the resolution"), std::string::npos) << log_;
+  const Picture full = readPng(shot());
+  // The same session again from a fresh start, its 3D drawn at 0.6 of the window's resolution.
+  std::filesystem::remove(folder_ / "prefs.json");
+  std::filesystem::remove(folder_ / "prefs.json.bak");
+  const std::filesystem::path scaledShot = folder_ / "scaled.png";
+  ASSERT_EQ(play(kIntoARun, 540, scaledShot, "--render-scale 0.6"), 0) << log_;
+  EXPECT_NE(log_.find("the 3D picture at 60 % of the resolution"), std::string::npos) << log_;
+  const Picture scaled = readPng(scaledShot);
+  ASSERT_EQ(scaled.width, 1280);
+  ASSERT_EQ(scaled.height, 720);
+
+  // The counters' letters are drawn at the window's resolution over either picture.
+  const Region counters{"counters", 10, 10, 300, 110};
+  EXPECT_GT(sameLightPixels(full, scaled, counters), 0.97) << counters.what;
+  // The towers against the sky are drawn at a lower resolution and blown up: softer edges, with
+  // fewer sharp steps from one pixel to the next.
+  const Region skyline{"the skyline", 400, 0, 900, 180};
+  EXPECT_LT(sharpSteps(scaled, skyline), sharpSteps(full, skyline) * 0.6) << skyline.what;
 }
 
 TEST_F(WindowFront, ABadScreenshotPathFailsTheRunWithTheReason) {

@@ -16,6 +16,7 @@ void Renderer::draw(Engine& engine, int width, int height, float blend) {
   if (!gpu_) return;
   clear(engine, width, height, blend);
   drawCalls_ = gpu_->scene.draw(queue_);
+  gpu_->picture.resolve();
 
   UiPass& ui = gpu_->ui;
   ui.begin(width, height);
@@ -24,7 +25,6 @@ void Renderer::draw(Engine& engine, int width, int height, float blend) {
   ui.add(retainedDraws_, UiPass::Source::Retained);
   ui.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
   drawCalls_ += ui.end();
-  gpu_->target.resolve();
 }
 
 void Renderer::drawFloor(Engine& engine, int width, int height) {
@@ -33,13 +33,12 @@ void Renderer::drawFloor(Engine& engine, int width, int height) {
   clear(engine, width, height, 1);
   gpu_->scene.drawFloor(queue_.view());
   drawCalls_ = 1;
-  gpu_->target.resolve();
+  gpu_->picture.resolve();
 }
 
 void Renderer::clear(Engine& engine, int width, int height, float blend) {
   queue_.gather(engine.scene(), engine.render().fog, width, height, blend);
-  gpu_->target.begin(width, height);
-  glViewport(0, 0, width, height);
+  gpu_->picture.begin(width, height, renderScale_);
   // With a camera the sky covers the picture but for its plain-ground rows, which the clear
   // colours; without one the picture is the horizon colour.
   const FrameView& view = queue_.view();

@@ -1,7 +1,8 @@
 #pragma once
-// Draws the running engine's frame: the 3D scene (meshes, light, fog, sky), then the retained
-// interface, then the immediate-mode pass, into the current GL context, through a multisampled
-// picture resolved into the window's framebuffer at the end of the frame.
+// Draws the running engine's frame into the current GL context: the 3D scene (meshes, light,
+// fog, sky) into its own picture (multisampled, and smaller than the window when frames run
+// long), resolved into the window's framebuffer, then on top of it, at the window's resolution,
+// the retained interface and the immediate-mode pass.
 
 #include <filesystem>
 #include <memory>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "platform/render/gl/font_atlas.h"
-#include "platform/render/gl/multisample_target.h"
 #include "platform/render/gl/scene_pass.h"
+#include "platform/render/gl/scene_picture.h"
 #include "platform/render/gl/texture_cache.h"
 #include "platform/render/gl/ui_pass.h"
 #include "platform/render/mesh_library.h"
@@ -62,28 +63,34 @@ class Renderer {
   // fogged from the engine's camera: the floor a benchmark holds a frame against.
   void drawFloor(Engine& engine, int width, int height);
 
+  // The share of the window's resolution the 3D picture is drawn at from the next frame on
+  // (RenderScale::kLowest to 1); the interface is always drawn at the window's own.
+  void setRenderScale(float scale) { renderScale_ = scale; }
+  // The share the last frame's 3D picture was drawn at (1 where the context cannot scale it).
+  float renderScale() const { return gpu_ ? gpu_->picture.scale() : 1; }
+
   // Draw calls of the last frame.
   int drawCalls() const { return drawCalls_; }
   // Samples per pixel of the frames drawn (1: no anti-aliasing).
-  int samples() const { return gpu_ ? gpu_->target.samples() : 1; }
+  int samples() const { return gpu_ ? gpu_->picture.samples() : 1; }
   const RenderQueue& queue() const { return queue_; }
 
  private:
   // Everything that lives in the GL context.
   struct Gpu {
     Gpu(MeshLibrary& meshes, const RendererSetup& setup)
-        : target(setup.samples),
+        : picture(setup.samples),
           scene(meshes),
           textures(setup.pictureRoots),
           ui(bodyFont, displayFont, textures) {}
-    MultisampleTarget target;
+    ScenePicture picture;
     ScenePass scene;
     FontAtlas bodyFont;
     FontAtlas displayFont;
     TextureCache textures;
     UiPass ui;
   };
-  // Gathers the engine's frame and clears the picture (drawn into the multisampled target).
+  // Gathers the engine's frame and clears the 3D picture, which is drawn into from then on.
   void clear(Engine& engine, int width, int height, float blend);
 
   RendererSetup setup_;
@@ -91,6 +98,7 @@ class Renderer {
   RenderQueue queue_;
   std::unique_ptr<Gpu> gpu_;
   DrawList retainedDraws_;
+  float renderScale_ = 1;
   int drawCalls_ = 0;
 };
 
