@@ -6,6 +6,9 @@
 #                empty engine frame holding as many objects; instructions per frame (callgrind)
 #   allocations  heap allocations per steady frame of a run
 #   drawing      milliseconds per frame at 1280 x 720 under xvfb-run, draw calls, clear and swap
+#   phone page   the browser build played for 60 s on an emulated 390 x 844 x 3 phone in Chromium:
+#                the share of frames within a refresh and the worst, beside a full-screen quad
+#                in the same page (web/test/frames.test.mjs)
 #   start-up     process start to the first frame and to the title screen (under xvfb-run)
 #   memory       peak resident memory of a ten-minute headless bot run
 #   board        re-plays of a five-minute session per second on one core; the latency (median,
@@ -28,7 +31,7 @@ if [[ $# -gt 0 ]]; then
   exit 2
 fi
 
-tools/install-deps.sh build test window bench board
+tools/install-deps.sh build test window bench board web browser
 tools/build.sh build-bench -DCMAKE_BUILD_TYPE=Release -DTR_BUILD_TESTS=ON -DTR_BUILD_BENCH=ON \
   -DTR_SANITIZE=OFF
 
@@ -84,6 +87,15 @@ if [[ -x "$bin/tr_draw_bench" ]]; then
   # shellcheck disable=SC2046
   run start-up "${display[@]}" "$bin/tr_startup_bench" $(json startup)
 fi
+
+# The page on an emulated phone: a minute of the built-in player's play, then the quad.
+phone_page() {
+  ./web.sh >"$results/web-build.log" 2>&1 &&
+    npm ci --prefix web/test --no-audit --no-fund >/dev/null &&
+    TR_FRAMES_SECONDS=60 TR_FRAMES_OUT="$results/phone_frames.txt" \
+      node --test web/test/frames.test.mjs >"$results/phone_frames.log" 2>&1
+}
+run "phone page" phone_page
 
 # shellcheck disable=SC2046
 run memory "$bin/tr_memory_bench" $(json memory)

@@ -1,7 +1,7 @@
 // tr_bench_table RESULTS_DIR: prints the table of ./bench.sh from what the benchmark programs
 // left in RESULTS_DIR — Google Benchmark JSON (simulation, draw, startup, memory) and plain
-// "key value" lines (machine.txt, callgrind.txt, soak.txt, difficulty.txt, economy.txt) — each
-// measure beside its target.
+// "key value" lines (machine.txt, callgrind.txt, phone_frames.txt, soak.txt, difficulty.txt,
+// economy.txt) — each measure beside its target.
 // A missing file leaves its rows out with the reason.
 
 #include <algorithm>
@@ -160,6 +160,27 @@ void drawRows(const fs::path& dir) {
     row("  samples per pixel (game and quad alike)", fixed(*samples, 0));
 }
 
+// phone_frames.txt of web/test/frames.test.mjs: "game_KEY" and "quad_KEY" figures of frames,
+// within (share of frames within a refresh), median and worst (ms).
+void phonePageRows(const fs::path& dir) {
+  auto page = readPairs(dir / "phone_frames.txt");
+  if (!page.count("game_within") || !page.count("quad_within"))
+    return row("phone page", "no results (see phone_frames.log)");
+  const auto get = [&](const std::string& key) { return std::strtod(page[key].c_str(), nullptr); };
+  const auto figures = [&](const std::string& of) {
+    return fixed(get(of + "_within") * 100, 0) + " % within a refresh, worst " +
+           fixed(get(of + "_worst"), 0) + " ms (median " + fixed(get(of + "_median"), 1) + ")";
+  };
+  row("phone page: " + page["seconds"] + " s of --bot, 390 x 844 x 3", figures("game"));
+  row("  full-screen quad, same page and samples", figures("quad"));
+  row("  ratio game / quad",
+      "median " + fixed(get("game_median") / get("quad_median"), 2) + " x, worst " +
+          fixed(get("game_worst") / get("quad_worst"), 2) + " x, share within a refresh " +
+          (get("quad_within") > 0 ? fixed(get("game_within") / get("quad_within"), 2) : "-"));
+  row("  drawn at", page["size"] + ", " + page["samples"] + " samples, 3D picture at " +
+                        page["scale_last"] + " (lowest " + page["scale_lowest"] + ")");
+}
+
 void startupRows(const fs::path& dir) {
   const auto start = readBenchmarks(dir / "startup.json");
   const auto first = counter(start, "BM_StartUp", "first_frame_ms");
@@ -297,6 +318,7 @@ int main(int argc, char** argv) {
   row("measure", "value", "target", "");
   simulationRows(dir);
   drawRows(dir);
+  phonePageRows(dir);
   startupRows(dir);
   memoryRows(dir);
   boardRows(dir);
