@@ -5,6 +5,7 @@
 #include "app/run_summary.h"
 #include "app/script_input.h"
 #include "game_components.h"
+#include "meta/daily_run.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/core/engine.h"
 #include "platform/data/data_loader.h"
@@ -42,6 +43,14 @@ bool runPlaying(const std::string& screen) {
   return screen == "Game" && run && run->isPlaying && !run->pause && run->life > 0;
 }
 
+// The game takes `day` as today for as long as this lives.
+struct FakedToday {
+  explicit FakedToday(int day) { tr::DailyRun::FakeToday(day); }
+  ~FakedToday() { tr::DailyRun::FakeToday(std::nullopt); }
+  FakedToday(const FakedToday&) = delete;
+  FakedToday& operator=(const FakedToday&) = delete;
+};
+
 }  // namespace
 
 ReplayOutcome RunReplayer::replay(const ReplayRequest& request, const ReplayBounds& bounds) {
@@ -54,6 +63,7 @@ ReplayOutcome RunReplayer::replay(const ReplayRequest& request, const ReplayBoun
   const auto deadline = std::chrono::steady_clock::now() + bounds.maxTime;
   plat::Engine engine;
   engine.random().seed(request.seed);
+  const FakedToday today(request.today);
   engine.audio().setBackend(std::make_unique<plat::SilentAudioBackend>());
   plat::GameData game;
   try {

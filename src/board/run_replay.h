@@ -26,6 +26,9 @@ struct ReplayRequest {
   plat::PreferenceValues prefs;         // the preferences the run started with
   std::vector<app::ScriptLine> script;  // the run's inputs, stamped with their ticks
   int64_t ticks = 0;                    // how long the session ran
+  // The day the session takes as today (days since 1970-01-01): a daily run's road is that day's,
+  // whatever the board's own clock says when it re-plays the run.
+  int today = 0;
 };
 
 struct ReplayBounds {

@@ -4,11 +4,15 @@
 // never the same few throughout), the game's own score for it from the headless program, and the
 // built-in player's recorded session.
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/test_folder.h"
 #include "scenario/scenario_support.h"
@@ -40,23 +44,59 @@ inline long long summaryScore(const std::string& output) {
   return std::stoll(match[1]);
 }
 
-// The score the headless program gives for `script` on the shipped data with fresh preferences.
-inline long long programScore(const std::string& script, uint64_t seed, int64_t ticks) {
+// The score the headless program gives for `script` on the shipped data with fresh preferences
+// (and `options`, such as a faked today).
+inline long long programScore(const std::string& script, uint64_t seed, int64_t ticks,
+                              const std::string& options = "") {
   testing_support::TestFolder folder("board-score");
   std::ofstream(folder / "script.txt") << script;
-  const scenario::Result r =
-      scenario::runProgram("--headless --frames " + std::to_string(ticks) + " --seed " +
-                           std::to_string(seed) + " --input " + (folder / "script.txt").string());
+  const scenario::Result r = scenario::runProgram("--headless --frames " + std::to_string(ticks) +
+                                                  " --seed " + std::to_string(seed) + " --input " +
+                                                  (folder / "script.txt").string() + " " + options);
   return r.exitCode == 0 ? summaryScore(r.output) : -1;
 }
 
-// The script the built-in player's headless session records.
-inline std::string botRecording(uint64_t seed, int64_t ticks) {
+// The script the built-in player's headless session records (with `options`).
+inline std::string botRecording(uint64_t seed, int64_t ticks, const std::string& options = "") {
   testing_support::TestFolder folder("board-bot");
-  const scenario::Result r =
-      scenario::runProgram("--headless --bot --frames " + std::to_string(ticks) + " --seed " +
-                           std::to_string(seed) + " --record " + (folder / "bot.txt").string());
+  const scenario::Result r = scenario::runProgram(
+      "--headless --bot --frames " + std::to_string(ticks) + " --seed " + std::to_string(seed) +
+      " --record " + (folder / "bot.txt").string() + " " + options);
   return r.exitCode == 0 ? scenario::readFile(folder / "bot.txt") : "";
+}
+
+// The built-in player's recorded keys as a person would press them: each held 2, 3 or 4 ticks in
+// turn (less when the next press comes sooner) instead of the one tick the bot holds them. The
+// clicks stay where they were.
+inline std::string heldLikeAPerson(const std::string& recording) {
+  std::istringstream lines(recording);
+  std::vector<std::pair<int64_t, std::string>> downs;
+  std::vector<std::pair<int64_t, std::string>> out;
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    int64_t tick = 0;
+    std::string verb, name, action;
+    if (!(words >> tick >> verb >> name)) continue;
+    if (verb == "click") out.push_back({tick, line});
+    if (verb == "key" && words >> action && action == "down") downs.push_back({tick, name});
+  }
+  for (size_t i = 0; i < downs.size(); ++i) {
+    const auto& [tick, key] = downs[i];
+    const int64_t next = i + 1 < downs.size() ? downs[i + 1].first : tick + 100;
+    const int64_t held = std::max<int64_t>(1, std::min<int64_t>(2 + i % 3, next - tick));
+    out.push_back({tick, std::to_string(tick) + " key " + key + " down"});
+    out.push_back({tick + held, std::to_string(tick + held) + " key " + key + " up"});
+  }
+  // In a tick, a key goes up before the next press goes down.
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+    const bool aUp = a.second.ends_with(" up"), bUp = b.second.ends_with(" up");
+    return a.first != b.first ? a.first < b.first : aUp && !bUp;
+  });
+  std::string script;
+  for (const auto& [tick, text] : out)
+    script += text + "\n";
+  return script;
 }
 
 }  // namespace board_tests

@@ -159,6 +159,27 @@ TEST(BoardService, DailyRunsGetTheDaysSeedAndBoard) {
   EXPECT_EQ(own["board"], "all");
 }
 
+TEST(BoardService, ADailyRunSentTheNextDayIsReplayedOnItsOwnDaysRoad) {
+  Board board;
+  board.now = 1780315200000;  // 2026-06-01 12:00 UTC
+  const Json daily = Json::parse(board->start(R"({"board":"daily"})").body);
+  const uint64_t seed = daily["seed"];
+  const int64_t ticks = 2400;
+  std::string script = board_tests::heldLikeAPerson(
+      board_tests::botRecording(seed, ticks, "--daily 2026-06-01 --today 2026-06-01"));
+  const size_t play = script.find("click PlayButton");
+  ASSERT_NE(play, std::string::npos) << script;
+  script.replace(play, 16, "click DailyButton");
+  const long long onItsDay = board_tests::programScore(script, seed, ticks, "--today 2026-06-01");
+  ASSERT_NE(onItsDay, board_tests::programScore(script, seed, ticks, "--today 2026-06-02"))
+      << "the two days' roads should score apart for this run";
+  board.now += 24 * 3600 * 1000;
+  const Reply reply =
+      board->submit(submission(daily["token"], "Ada", script, onItsDay, ticks).dump());
+  ASSERT_EQ(reply.status, 201) << reply.body;
+  EXPECT_EQ(Json::parse(reply.body)["board"], "daily/2026-06-01");
+}
+
 TEST_P(BoardServiceOnEachDatabase, BoardsRankEachNameOnceAndPage) {
   Board board(location());
   // Stored directly: the ranking is the store's, the verifying tested above.

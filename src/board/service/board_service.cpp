@@ -114,8 +114,9 @@ Reply BoardService::verify(const RunSubmission& run, const RunToken& token, int6
     return refuse(422, "submitted " + std::to_string(nowMs - token.issuedAtMs) +
                            " ms after the token was handed out, sooner than the run's " +
                            std::to_string(gameTimeMs) + " ms of game time");
-  const ReplayOutcome replayed =
-      replayer_.replay({token.seed, run.prefs, run.script, run.ticks}, settings_.bounds);
+  const ReplayOutcome replayed = replayer_.replay(
+      {token.seed, run.prefs, run.script, run.ticks, dayNumberOf(token.issuedAtMs)},
+      settings_.bounds);
   if (!replayed.finished) return refuse(422, "the re-play did not finish: " + replayed.problem);
   if (replayed.runs != 1)
     return refuse(422, "the inputs play " + std::to_string(replayed.runs) + " runs, not one");

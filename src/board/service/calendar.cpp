@@ -38,6 +38,10 @@ int number(std::string_view text, size_t from, size_t count) {
 
 }  // namespace
 
+int dayNumberOf(int64_t ms) {
+  return static_cast<int>(dayNumber(ms).time_since_epoch().count());
+}
+
 std::string dayOf(int64_t ms) {
   const year_month_day d{dayNumber(ms)};
   char text[16];
