@@ -15,8 +15,10 @@
 #               a recorded run re-played by the page and by build/tilerunner with the same
 #               trace (web/test/determinism.test.mjs), the page's HTTP client (http_client.test.mjs)
 #               and a run played in the page and verified by build/tilerunner-board through the
-#               page's origin (board.test.mjs), and a short timing of the page's frames
-#               (frames.test.mjs, 6 s of play; ./bench.sh plays 60); skipped when Chromium is missing
+#               page's origin (board.test.mjs), a short timing of the page's frames
+#               (frames.test.mjs, 6 s of play; ./bench.sh plays 60), and the five main screens
+#               upright and turned, checked on their pictures and their texts' places
+#               (screens.test.mjs); skipped when Chromium is missing
 #
 # ./test.sh --quick runs the release step only, for a fast check while developing.
 # Every step runs; the exit code is non-zero when any of them fails.
@@ -63,7 +65,8 @@ browser() {
   ./web.sh &&
     npm ci --prefix web/test --no-audit --no-fund &&
     node --test web/test/serve.test.mjs web/test/http_client.test.mjs web/test/phone.test.mjs \
-      web/test/determinism.test.mjs web/test/board.test.mjs web/test/frames.test.mjs
+      web/test/determinism.test.mjs web/test/board.test.mjs web/test/frames.test.mjs \
+      web/test/screens.test.mjs
 }
 
 web() {

@@ -44,7 +44,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 18> kFlags{{
+const std::array<Flag, 19> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -102,6 +102,8 @@ const std::array<Flag, 18> kFlags{{
        o.renderScale = *s;
        return std::nullopt;
      }},
+    {"--layout", "FILE", "window: write where the interface's texts lie to FILE, as they change",
+     [](Options& o, std::string_view v) { return setPath(o.layoutFile, v, "a file name"); }},
     {"--bot", "", "the built-in player steers, jumps, rolls and presses the buttons",
      [](Options& o, std::string_view) -> Problem {
        o.bot = true;
@@ -155,6 +157,7 @@ Problem checkCombination(const Options& o) {
   if (o.headless && !o.frames && !o.seconds) return "--headless needs --frames N or --seconds S";
   if (o.screenshotFile && o.headless) return "--screenshot needs the window: leave out --headless";
   if (o.renderScale && o.headless) return "--render-scale needs the window: leave out --headless";
+  if (o.layoutFile && o.headless) return "--layout needs the window: leave out --headless";
   if (o.screenshotFile && !o.frames && !o.seconds)
     return "--screenshot needs --frames N or --seconds S (the last frame is saved)";
   if (o.recordFile && o.inputFile &&

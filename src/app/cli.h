@@ -22,8 +22,9 @@ struct Options {
   std::optional<std::filesystem::path> traceFile;  // where to write the per-frame trace
   std::optional<std::filesystem::path> screenshotFile;  // window: PNG of the last frame
   std::optional<double> renderScale;  // window: the 3D picture's share of the resolution, fixed
-  bool bot = false;                   // the built-in player steers
-  double botReaction = 0;             // seconds by which the built-in player acts late in a run
+  std::optional<std::filesystem::path> layoutFile;  // window: where the texts lie
+  bool bot = false;                                 // the built-in player steers
+  double botReaction = 0;  // seconds by which the built-in player acts late in a run
   std::optional<std::filesystem::path> recordFile;    // where to save the inputs as a script
   std::optional<std::filesystem::path> checkDataDir;  // judge this data folder and exit
   std::optional<int> daily;          // every run plays this day's road (days since 1970-01-01)

@@ -34,6 +34,13 @@ bool sameFile(const fs::path& a, const fs::path& b) {
   return resolved(a) == resolved(b);
 }
 
+// A terminal, a pipe or another device: lines written to it by several outputs all arrive.
+bool isStream(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  return !ec && fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
 bool inside(const fs::path& file, const fs::path& folder) {
   const fs::path f = resolved(file);
   const fs::path d = resolved(folder);
@@ -51,6 +58,7 @@ std::vector<NamedPath> outputsOf(const Options& options) {
         {"--record (its preferences copy)", withSuffix(*options.recordFile, ".prefs")});
   }
   if (options.screenshotFile) outputs.push_back({"--screenshot", *options.screenshotFile});
+  if (options.layoutFile) outputs.push_back({"--layout", *options.layoutFile});
   return outputs;
 }
 
@@ -81,7 +89,7 @@ std::optional<std::string> outputClash(const Options& options, const fs::path& d
       if (sameFile(output.path, file.path)) return clash(output, file.what);
     if (inside(output.path, dataFolder))
       return clash(output, "inside the data folder " + dataFolder.string());
-    for (size_t j = 0; j < i; ++j)
+    for (size_t j = 0; j < i && !isStream(output.path); ++j)
       if (sameFile(output.path, outputs[j].path))
         return output.what + " " + output.path.string() + ": " + outputs[j].what +
                " writes that file already; choose another file";

@@ -6,6 +6,7 @@
 
 #include "app/data_check.h"
 #include "app/input_feed.h"
+#include "app/layout_file.h"
 #include "app/output_paths.h"
 #include "app/ticked_session.h"
 #include "app/trace_writer.h"
@@ -80,6 +81,7 @@ struct Session {
   std::optional<InputFeed> inputs;  // script, built-in player, recording
   plat::GameData game;
   TraceFile trace;
+  LayoutFile layout;
   std::optional<TickedSession> ticks;
   plat::Window window;
   std::optional<plat::gl::Renderer> renderer;
@@ -105,6 +107,7 @@ struct Session {
                 width, height, ticks->ticks());
     std::string error;
     if (!ticks->finish(&error)) exitCode = fail(error);
+    if (!layout.close(&error)) exitCode = fail(error);
     return std::nullopt;
   }
 };
@@ -133,6 +136,7 @@ std::optional<int> Session::open(const Options& given, const std::filesystem::pa
     if (!trace.open(*options.traceFile, &error)) return fail(error);
     engine.events().setRecording(true);
   }
+  if (options.layoutFile && !layout.open(*options.layoutFile, &error)) return fail(error);
   ticks.emplace(engine, *inputs, options.traceFile ? &trace : nullptr, options, board.get());
 
   if (!window.open({}, engine.input(), error)) return fail(error);
@@ -175,6 +179,8 @@ std::optional<double> Session::step() {
   const int ran = ticks->runDue(started, [this] { renderer->keepPoses(engine.scene()); });
   const double stepped = window.time();
   renderer->draw(engine, width, height, ticks->blend());
+  if (layout.isOpen())
+    layout.write(ticks->ticks() - 1, engine.screen(), renderer->textBoxes(engine));
   std::string error;
   if (screenshotFile && ran > 0 && ticks->over() &&
       !plat::gl::saveScreenshot(*screenshotFile, width, height, error))

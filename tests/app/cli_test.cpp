@@ -93,6 +93,11 @@ TEST(CommandLine, AcceptsGoodLines) {
          o.traceFile = "t.jsonl";
        }},
       {{"--input", "-moves.txt"}, [](Options& o) { o.inputFile = "-moves.txt"; }},
+      {{"--layout", "texts.jsonl", "--trace", "t.jsonl"},
+       [](Options& o) {
+         o.layoutFile = "texts.jsonl";
+         o.traceFile = "t.jsonl";
+       }},
       {{"--headless", "--seconds", "60", "--bot"},
        [](Options& o) {
          o.headless = true;
@@ -208,6 +213,9 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
       {{"--headless", "--frames", "1", "--headless"}, "--headless given twice"},
       {{"--trace", "a", "--trace", "a"}, "--trace given twice"},
       {{"--bot-reaction", "0.25"}, "--bot-reaction needs --bot"},
+      {{"--headless", "--frames", "5", "--layout", "texts.jsonl"},
+       "--layout needs the window: leave out --headless"},
+      {{"--layout", ""}, "--layout: expected a file name, got ''"},
       {{"--bot", "--bot-reaction", "3"},
        "--bot-reaction: expected a number of seconds from 0 to 2, got '3'"},
       {{"--render-scale", "0.5"}, "--render-scale: expected a share from 0.6 to 1, got '0.5'"},
@@ -239,7 +247,8 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
 TEST(CommandLine, UsageDocumentsEveryFlag) {
   const std::string usage = usageText();
   for (const char* flag : {"--headless", "--frames N", "--seconds S", "--seed S", "--dt D",
-                           "--data DIR", "--prefs FILE", "--input FILE", "--trace FILE", "--bot",
+                           "--data DIR", "--prefs FILE", "--input FILE", "--trace FILE",
+                           "--layout FILE", "--bot",
                            "--record FILE", "--board URL", "-h", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }

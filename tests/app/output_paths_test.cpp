@@ -77,6 +77,18 @@ TEST(OutputClash, NoOutputMayBeAFileTheSessionReadsOrAnotherOutput) {
          o.traceFile = f / "./out.txt";
        },
        "--trace writes that file already"},
+      {"the layout over the trace",
+       [](Options& o, const TestFolder& f) {
+         o.traceFile = f / "out.txt";
+         o.layoutFile = f / "out.txt";
+       },
+       "--layout " + (folder / "out.txt").string() + ": --trace writes that file already"},
+      {"trace and layout on one stream",
+       [](Options& o, const TestFolder&) {
+         o.traceFile = "/dev/stdout";
+         o.layoutFile = "/dev/stdout";
+       },
+       ""},
       {"a name that only starts like the data folder",
        [](Options& o, const TestFolder& f) { o.traceFile = f / "data-trace.jsonl"; }, ""},
   };

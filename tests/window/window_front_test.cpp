@@ -2,7 +2,9 @@
 // script from the title screen into a run, its last frame saved with --screenshot. The picture
 // must be a real frame: the road at the bottom, the runner in the middle, the counters at the top
 // left. In mid-jump the runner's shadow darkens the road below it, and the edges of the buildings
-// against the sky are anti-aliased.
+// against the sky are anti-aliased. A power-up that is on shows its timer bar beside its name,
+// and the save-me panel shows the stored coins, both where the frame's layout (--layout) puts
+// their texts.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +12,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/support/files.h"
 #include "platform/test_folder.h"
@@ -119,18 +123,20 @@ class WindowFront : public testing::Test {
     if (!haveCommand("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed (package xvfb)";
   }
 
-  // Plays the script for `frames` frames (with the extra command-line flags `flags`), saving the
-  // last one to `screenshot`; returns the game's exit code, with the output in log_. The game runs
-  // from a small shell script that records its exit code, so that xvfb-run's own troubles (it can
-  // fail to clean up its temporary folder after a good run) are not taken for the game's.
+  // Plays the script for `frames` frames (with the extra command-line flags `flags`, on the data
+  // folder `data`), saving the last one to `screenshot` and its layout to layoutFile(); returns the
+  // game's exit code, with the output in log_. The game runs from a small shell script that records
+  // its exit code, so that xvfb-run's own troubles (it can fail to clean up its temporary folder
+  // after a good run) are not taken for the game's.
   int play(const std::string& script, int frames, const std::filesystem::path& screenshot,
-           const std::string& flags = "") {
+           const std::string& flags = "",
+           const std::filesystem::path& data = TR_SOURCE_DIR "/data") {
     std::ofstream(folder_ / "script.txt") << script;
     std::ofstream(folder_ / "play.sh")
-        << "'" TR_BINARY "' --data '" TR_SOURCE_DIR "/data' --prefs '"
+        << "'" TR_BINARY "' --data '" << data.string() << "' --prefs '"
         << (folder_ / "prefs.json").string() << "' --input '" << (folder_ / "script.txt").string()
-        << "' --frames " << frames << " --screenshot '" << screenshot.string() << "' " << flags
-        << "\n"
+        << "' --frames " << frames << " --screenshot '" << screenshot.string() << "' --layout '"
+        << layoutFile().string() << "' " << flags << "\n"
         << "echo $? > '" << (folder_ / "status.txt").string() << "'\n";
     // Sanitizer builds: the GL driver's own allocations are not ours to account for.
     const std::string command =
@@ -147,6 +153,30 @@ class WindowFront : public testing::Test {
     return std::stoi(*status);
   }
   std::filesystem::path shot() const { return folder_ / "shot.png"; }
+  std::filesystem::path layoutFile() const { return folder_ / "layout.jsonl"; }
+
+  // The box of the first text of the last frame's layout that starts with `start`; fails the test
+  // when there is none.
+  std::optional<Region> textBox(const std::string& start) const {
+    std::string why;
+    std::istringstream lines(plat::readTextFile(layoutFile(), &why).value_or(""));
+    std::string line, last;
+    while (std::getline(lines, line))
+      last = line;
+    if (last.empty()) {
+      ADD_FAILURE() << "no layout was written: " << why;
+      return std::nullopt;
+    }
+    const nlohmann::json layout = nlohmann::json::parse(last);
+    for (const auto& text : layout["layout"]["texts"]) {
+      if (text["text"].get<std::string>().rfind(start, 0) != 0) continue;
+      const auto& b = text["box"];
+      const auto at = [&b](int i) { return static_cast<int>(b[i].get<double>()); };
+      return Region{"", at(0), at(1), at(0) + at(2), at(1) + at(3)};
+    }
+    ADD_FAILURE() << "the last frame shows no text starting with \"" << start << "\": " << last;
+    return std::nullopt;
+  }
 
   testing_support::TestFolder folder_{"window"};
   std::string log_;
@@ -239,6 +269,54 @@ TEST_F(WindowFront, AtALowerResolutionOnlyThe3DIsScaledAndTheInterfaceStaysSharp
   // fewer sharp steps from one pixel to the next.
   const Region skyline{"the skyline", 400, 0, 900, 180};
   EXPECT_LT(sharpSteps(scaled, skyline), sharpSteps(full, skyline) * 0.6) << skyline.what;
+}
+
+// Whether a pixel is within `tolerance` of a colour on every channel.
+auto near(int r, int g, int b, int tolerance = 30) {
+  return [=](Picture::Pixel c) {
+    return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance &&
+           std::abs(c.b - b) <= tolerance;
+  };
+}
+
+TEST_F(WindowFront, APowerUpThatIsOnShowsItsTimerBarBesideItsName) {
+  // A road whose coins turn the magnet on: the runner that moves right picks them up from tick
+  // 493 to 577, each filling the bar again; 143 ticks later it has run down by a quarter.
+  const std::filesystem::path data = folder_ / "data";
+  std::filesystem::copy(TR_SOURCE_DIR "/data", data, std::filesystem::copy_options::recursive);
+  const std::filesystem::path items = data / "templates/items.json";
+  nlohmann::json templates = nlohmann::json::parse(*plat::readTextFile(items, nullptr));
+  templates["Coin"]["components"][0].update({{"typeItem", "ItemMagnet"}, {"duration", 10}});
+  std::ofstream(items, std::ios::trunc) << templates.dump();
+
+  ASSERT_EQ(play(kIntoARun, 720, shot(), "", data), 0) << log_;
+  const Picture p = readPng(shot());
+  ASSERT_EQ(p.width, 1280);
+  const std::optional<Region> name = textBox("Magnet");
+  ASSERT_TRUE(name);
+  // The bar's row: right of the name, across its middle. Its fill is the magnet's blue, what has
+  // run out the dark grey of an empty bar.
+  const int middle = (name->y0 + name->y1) / 2;
+  const Region row{"the magnet's row", name->x1 + 8, middle - 4, name->x1 + 248, middle + 4};
+  const double fill = share(p, row, near(89, 191, 255));
+  const double empty = share(p, row, near(64, 69, 84, 20));
+  EXPECT_GT(fill, 0.2) << row.what;
+  EXPECT_GT(empty, 0.03) << row.what;
+  EXPECT_LT(empty, fill) << row.what;
+}
+
+TEST_F(WindowFront, TheSaveMePanelShowsTheStoredCoins) {
+  // A runner never steered dies at tick 586; the save-me panel stands until 766.
+  std::ofstream(folder_ / "prefs.json") << R"({"Coin": 5000, "privacy_policy": 1})";
+  ASSERT_EQ(play("185 click PlayButton\n", 660, shot()), 0) << log_;
+  const Picture p = readPng(shot());
+  ASSERT_EQ(p.width, 1280);
+  const std::optional<Region> balance = textBox("You have 5000 Coins");
+  ASSERT_TRUE(balance);
+  // Its letters in the balance's gold on the dark panel.
+  const double gold = share(p, *balance, near(255, 217, 51, 40));
+  EXPECT_GT(gold, 0.05) << "the balance";
+  EXPECT_LT(gold, 0.6) << "the balance";
 }
 
 TEST_F(WindowFront, ABadScreenshotPathFailsTheRunWithTheReason) {

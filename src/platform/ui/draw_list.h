@@ -36,4 +36,10 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+// A text of the interface as a renderer draws it: where its letters lie, in screen pixels.
+struct TextBox {
+  std::string text;
+  Rect extent;
+};
+
 }  // namespace plat

@@ -4,6 +4,22 @@
 
 namespace plat::gl {
 
+namespace {
+
+// Where the letters of `c` lie: from its rectangle's top-left corner, or the block of lines
+// centred on it (a box's caption, a centred text), as the interface pass places them.
+Rect textExtent(const FontAtlas& font, const DrawCommand& c) {
+  const float size = static_cast<float>(c.fontSize > 0 ? c.fontSize : UiPass::kDefaultFontSize);
+  const Vec2 measured = font.measure(c.text, size);
+  const Rect extent{c.rect.x, c.rect.y, measured.x,
+                    measured.y * font.lineHeight() * size / FontAtlas::kBakedSize};
+  if (c.kind == DrawCommand::Kind::Text && c.align == TextAlign::Left) return extent;
+  return {c.rect.x + (c.rect.width - extent.width) / 2,
+          c.rect.y + (c.rect.height - extent.height) / 2, extent.width, extent.height};
+}
+
+}  // namespace
+
 bool Renderer::init(std::string& error) {
   gpu_ = std::make_unique<Gpu>(meshes_, setup_);
   return gpu_->scene.init(setup_.desktopGl, error) && gpu_->ui.init(setup_.desktopGl, error) &&
@@ -25,6 +41,18 @@ void Renderer::draw(Engine& engine, int width, int height, float blend) {
   ui.add(retainedDraws_, UiPass::Source::Retained);
   ui.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
   drawCalls_ += ui.end();
+}
+
+std::vector<TextBox> Renderer::textBoxes(Engine& engine) const {
+  std::vector<TextBox> boxes;
+  if (!gpu_) return boxes;
+  for (const DrawList* list : {&retainedDraws_, &engine.ui().immediate().drawList()})
+    for (const DrawCommand& c : *list) {
+      if (c.text.empty() || c.color.a <= 0) continue;
+      const FontAtlas& font = c.face == FontFace::Display ? gpu_->displayFont : gpu_->bodyFont;
+      boxes.push_back({c.text, textExtent(font, c)});
+    }
+  return boxes;
 }
 
 void Renderer::drawFloor(Engine& engine, int width, int height) {

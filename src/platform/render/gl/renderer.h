@@ -74,6 +74,10 @@ class Renderer {
   // Samples per pixel of the frames drawn (1: no anti-aliasing).
   int samples() const { return gpu_ ? gpu_->picture.samples() : 1; }
   const RenderQueue& queue() const { return queue_; }
+  // The texts of the last frame's interface that are not faded out, in drawing order (also where
+  // they are cut away or off the screen), measured with the fonts
+  // they are drawn in (none before init).
+  std::vector<TextBox> textBoxes(Engine& engine) const;
 
  private:
   // Everything that lives in the GL context.
