@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Cuts a TrueType font down to the characters the game bakes (printable ASCII and Latin-1, see
-# src/platform/render/font_bake.h) for the browser build, which downloads it: outlines and
-# advances stay as they are, so that the baked atlas is the same byte for byte; hinting, glyph
-# names and layout tables, which the baker never reads, go. (Debian's python3-fonttools, through
-# Debian's python.)
+# Cuts a TrueType font down to the characters the game draws (printable ASCII: every text of the
+# data and the code; the layout test checks that each text on screen keeps to it) for the browser
+# build, which downloads it: outlines and advances stay as they are, so that every glyph of those
+# characters bakes as it does from the whole font; the Latin-1 letters the baker also covers draw
+# as the empty box of the font's missing glyph there. Hinting, glyph names and the layout and
+# maths tables, which the baker never reads, go. (Debian's python3-fonttools, through Debian's
+# python.)
 #
 #   tools/cut-font.sh IN.ttf OUT.ttf
 set -euo pipefail
@@ -12,6 +14,6 @@ if [[ $# -ne 2 ]]; then
   exit 2
 fi
 mkdir -p "$(dirname "$2")"
-/usr/bin/python3 -m fontTools.subset "$1" --output-file="$2" --unicodes=U+0020-007E,U+00A0-00FF \
-  --notdef-outline --no-hinting --layout-features= --drop-tables+=GSUB,GPOS,GDEF,kern,FFTM \
+/usr/bin/python3 -m fontTools.subset "$1" --output-file="$2" --unicodes=U+0020-007E \
+  --notdef-outline --no-hinting --layout-features= --drop-tables+=GSUB,GPOS,GDEF,kern,FFTM,MATH \
   --name-IDs= --no-glyph-names

@@ -6,13 +6,14 @@
 // lies inside the screen and inside the panel or button it is drawn on, is at least 12 pixels tall,
 // and covers no other text and no button but its own; every button lies inside the screen, is at
 // least 44 pixels either way and covers no other button; a text on a plain panel stands out from it
-// by a contrast of at least 4.5 : 1. Texts are measured with the shipped fonts, as the renderer
-// measures them. Only what is drawn over the last backdrop that covers the screen counts: a panel's
-// backdrop hides the rest. The title and the save-me panel show the stored coins, the title the
-// best score, the missions, the daily streak and a sound switch that is kept, the shop the name of
-// the character on show. The title's board screen is walked with no board set up, while the
-// board's answer is on its way, when the board cannot be reached and with ten entries of the
-// longest names, and the result with the longest line about the board.
+// by a contrast of at least 4.5 : 1 and holds only characters of printable ASCII. Texts are
+// measured with the shipped fonts, as the renderer measures them. Only what is drawn over the last
+// backdrop that covers the screen counts: a panel's backdrop hides the rest. The title and the
+// save-me panel show the stored coins, the title the best score, the missions, the daily streak and
+// a sound switch that is kept, the shop the name of the character on show. The title's board screen
+// is walked with no board set up, while the board's answer is on its way, when the board cannot be
+// reached and with ten entries of the longest names, and the result with the longest line about the
+// board.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,6 +201,10 @@ class LayoutCheck {
   void CheckText(const PlacedText& t) const {
     const DrawCommand& c = list_[t.command];
     EXPECT_GE(t.size, kMinTextSize) << Describe(c);
+    // The page's fonts hold printable ASCII only (tools/cut-font.sh).
+    EXPECT_TRUE(std::all_of(c.text.begin(), c.text.end(),
+                            [](char ch) { return ch == '\n' || (ch >= ' ' && ch <= '~'); }))
+        << Describe(c) << " has a character the page's fonts lack";
     EXPECT_TRUE(Inside(t.extent, screen_)) << Describe(c) << " leaves the screen";
     if (t.on) {
       const DrawCommand& panel = list_[*t.on];

@@ -147,9 +147,10 @@ TEST_F(FontBake, TheBuildBakesWhatLoadingWouldBake) {
   EXPECT_EQ(*baked, plat::writeBakedFont(font()));
 }
 
-// The browser build downloads the font cut down to the characters the game bakes
-// (tools/cut-font.sh): baked, the cut gives the very atlas and metrics of the whole font.
-TEST_F(FontBake, TheCutFontOfThePageBakesTheSameAtlas) {
+// The browser build downloads the font cut down to printable ASCII, the characters the game draws
+// (tools/cut-font.sh): baked, the cut gives the metrics of the whole font, and for each of those
+// characters the very glyph and the very atlas pixels under it.
+TEST_F(FontBake, TheCutFontOfThePageBakesTheSameGlyphsForTheCharactersDrawn) {
   if (std::system("/usr/bin/python3 -c 'import fontTools.subset' 2>/dev/null") != 0)
     GTEST_SKIP() << "no fontTools for Debian's python3 (tools/install-deps.sh test)";
   testing_support::TestFolder folder("font-cut");
@@ -159,10 +160,24 @@ TEST_F(FontBake, TheCutFontOfThePageBakesTheSameAtlas) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::optional<std::string> cutBytes = plat::readTextFile(cut, nullptr);
   ASSERT_TRUE(cutBytes);
-  std::optional<BakedFont> baked = plat::bakeFont(*cutBytes);
+  EXPECT_LT(cutBytes->size(), bytes().size() / 2);
+  const std::optional<BakedFont> baked = plat::bakeFont(*cutBytes);
   ASSERT_TRUE(baked);
-  baked->sourceHash = font().sourceHash;  // made from other bytes, and else the same
-  EXPECT_TRUE(sameFont(*baked, font()));
+  EXPECT_EQ(baked->ascent, font().ascent);
+  EXPECT_EQ(baked->lineHeight, font().lineHeight);
+  const int size = BakedFont::kAtlasSize;
+  for (char32_t c = U' '; c <= U'~'; ++c) {
+    const plat::FontGlyph& g = baked->glyphs[c - BakedFont::kFirst];
+    const plat::FontGlyph& whole = font().glyphs[c - BakedFont::kFirst];
+    ASSERT_EQ(std::memcmp(&g, &whole, sizeof g), 0) << "character " << static_cast<int>(c);
+    const int x0 = static_cast<int>(g.u0 * size), x1 = static_cast<int>(g.u1 * size);
+    for (int y = static_cast<int>(g.v0 * size); y < static_cast<int>(g.v1 * size); ++y) {
+      const auto row = static_cast<size_t>(y) * size;
+      ASSERT_TRUE(std::equal(baked->pixels.begin() + row + x0, baked->pixels.begin() + row + x1,
+                             font().pixels.begin() + row + x0))
+          << "character " << static_cast<int>(c) << ", row " << y;
+    }
+  }
 }
 
 }  // namespace

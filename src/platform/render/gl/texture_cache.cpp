@@ -5,8 +5,10 @@
 #include "platform/support/files.h"
 #include "platform/support/log.h"
 
+// The game's pictures are PNG files: no other decoder goes into the program.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
+#define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
 namespace plat::gl {
