@@ -64,6 +64,8 @@ async function browserTrace(script) {
     const port = server.address().port;
     await page.goto(`http://127.0.0.1:${port}/index.html?trace&seed=${seed}&frames=${ticks}&input=${scriptPath}`);
     await watch.finished();
+    // The session ends after its summary; what it says while it closes comes a moment later.
+    await page.waitForTimeout(500);
     assert.deepEqual(watch.failures, []);
     return watch.lines;
   } finally {

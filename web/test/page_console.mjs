@@ -15,8 +15,8 @@ export function watchConsole(page, { keep = () => false, done = () => false, tim
     const text = message.text();
     if (done(text)) finish(text);
     else if (keep(text)) lines.push(text);
-    // The program's complaints; not its closing line of frame statistics.
-    else if (/^tilerunner: (?!\d+ ticks in)/.test(text)) failures.push(text);
+    // The program's complaints (not its closing line of frame statistics) and its aborts.
+    else if (/^tilerunner: (?!\d+ ticks in)|^Aborted\(/.test(text)) failures.push(text);
   });
   page.on('pageerror', (error) => failures.push(String(error)));
   return {

@@ -10,8 +10,9 @@ OneShotVoices::OneShotVoices(int count) : sources_(count), takenAt_(count, 0) {
     setUpUnplacedSource(source);
 }
 
+// Deleting a source stops it. (No alSourceStopv: the browser's OpenAL throws from it, which in a
+// destructor ended the page's session with an abort.)
 OneShotVoices::~OneShotVoices() {
-  alSourceStopv(static_cast<ALsizei>(sources_.size()), sources_.data());
   alDeleteSources(static_cast<ALsizei>(sources_.size()), sources_.data());
 }
 
