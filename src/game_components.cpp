@@ -2,6 +2,7 @@
 
 #include "ads/ads_components.h"
 #include "frontend/frontend_components.h"
+#include "hints/hints_components.h"
 #include "hud/hud_components.h"
 #include "items/item_components.h"
 #include "leaderboard/leaderboard_components.h"
@@ -25,6 +26,7 @@ void registerGameComponents(plat::DataRegistry& registry) {
   tr::registerFrontendComponents(registry);
   tr::registerMetaComponents(registry);
   tr::registerLeaderboardComponents(registry);
+  tr::registerHintsComponents(registry);
 }
 
 plat::GameData loadGame(plat::Engine& engine, const plat::DataSource& source) {

@@ -44,7 +44,7 @@ Problem setPath(std::optional<std::filesystem::path>& field, std::string_view va
 }
 
 // The table every lookup and the usage text come from; a new flag is one more entry.
-const std::array<Flag, 19> kFlags{{
+const std::array<Flag, 20> kFlags{{
     {"--headless", "", "run without window, sound or GPU; needs --frames or --seconds",
      [](Options& o, std::string_view) -> Problem {
        o.headless = true;
@@ -130,6 +130,11 @@ const std::array<Flag, 19> kFlags{{
        // Which addresses a build can reach is its HTTP client's to say (main asks it).
        if (v.empty()) return "expected the board's address";
        o.board = std::string(v);
+       return std::nullopt;
+     }},
+    {"--hints", "", "show the first-run hints the preferences have not learnt yet",
+     [](Options& o, std::string_view) -> Problem {
+       o.hints = true;
        return std::nullopt;
      }},
 }};
@@ -242,9 +247,13 @@ std::string usageText() {
       "  F click NAME                  press the interface button of object NAME\n"
       "  F gui NAME                    press the immediate-mode button with id NAME\n"
       "  F ad reward|close|skip|fail   what the video advertisement on screen does\n"
+      "  F hints on|off                first-run hints from frame F on (none without)\n"
       "\n"
       "--bot: the built-in player accepts the privacy notice, presses Play, steers, jumps and\n"
       "rolls, takes a revival when one is offered and starts a new run after the result.\n"
+      "--hints: a player's first runs slow down at the first obstacles to show the gesture\n"
+      "that passes them; the window shows them to a person playing, a headless session\n"
+      "only with --hints or a script's 'hints on' line (recordings keep that line).\n"
       "--record FILE: saves the inputs of the session in FILE as an input script, and the\n"
       "preferences it started with in FILE.prefs; a window session then runs on the fixed\n"
       "step (--dt). Replay it with a copy of FILE.prefs, the same --seed and --dt:\n"

@@ -30,6 +30,7 @@ struct Options {
   std::optional<int> daily;          // every run plays this day's road (days since 1970-01-01)
   std::optional<int> today;          // the day taken as today (none: the system's UTC date)
   std::optional<std::string> board;  // the leaderboard's address, "http://HOST:PORT"
+  bool hints = false;  // the session shows the first-run hints (see app/session_hints.h)
 
   bool operator==(const Options&) const = default;
 };

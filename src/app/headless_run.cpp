@@ -7,6 +7,7 @@
 #include "app/data_check.h"
 #include "app/input_feed.h"
 #include "app/output_paths.h"
+#include "app/session_hints.h"
 #include "app/ticked_session.h"
 #include "app/trace_writer.h"
 #include "game_components.h"
@@ -63,6 +64,7 @@ int runHeadless(const Options& given, const std::filesystem::path& defaultDataFo
   }
   if (!inputs->startRecording(options, engine, &error)) return fail(error);
   if (board) board->begin(engine.prefs().serialize(), options.dt);
+  if (hintsFromStart(options, Front::Headless)) inputs->handOver(HintsEvent{true});
 
   engine.loadSceneNow(game.startScene);
   if (options.dataDir) warnUnfairPatterns(engine, *options.dataDir);

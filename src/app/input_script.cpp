@@ -120,6 +120,7 @@ float readCoordinate(LineTokens& tokens, std::string_view expected) {
 constexpr std::array<Choice<std::string_view>, 5> kKeys{
     {{"A", "A"}, {"D", "D"}, {"W", "W"}, {"S", "S"}, {"any", "any"}}};
 constexpr std::array<Choice<bool>, 2> kDirections{{{"down", true}, {"up", false}}};
+constexpr std::array<Choice<bool>, 2> kSwitch{{{"on", true}, {"off", false}}};
 constexpr std::array<Choice<PointerEvent::Phase>, 3> kPhases{{{"down", PointerEvent::Phase::Down},
                                                               {"move", PointerEvent::Phase::Move},
                                                               {"up", PointerEvent::Phase::Up}}};
@@ -163,6 +164,10 @@ ScriptInput readPause(LineTokens&) {
   return PauseEvent{};
 }
 
+ScriptInput readHints(LineTokens& tokens) {
+  return HintsEvent{choose(tokens, kSwitch)};
+}
+
 int readScreenSide(LineTokens& tokens, std::string_view expected) {
   const auto value = parseUnsigned(tokens.take(expected));
   if (!value || *value == 0 || *value > kLargestScreenSide) tokens.rejectLast(expected);
@@ -194,13 +199,14 @@ ScriptInput readScreen(LineTokens& tokens) {
 using ReadInput = ScriptInput (*)(LineTokens&);
 
 ScriptInput readInput(LineTokens& tokens) {
-  static constexpr std::array<Choice<ReadInput>, 7> kVerbs{{{"key", readKey},
+  static constexpr std::array<Choice<ReadInput>, 8> kVerbs{{{"key", readKey},
                                                             {"pointer", readPointer},
                                                             {"click", readClick},
                                                             {"gui", readGui},
                                                             {"ad", readAd},
                                                             {"pause", readPause},
-                                                            {"screen", readScreen}}};
+                                                            {"screen", readScreen},
+                                                            {"hints", readHints}}};
   return choose(tokens, kVerbs)(tokens);
 }
 
@@ -260,6 +266,9 @@ std::string inputText(const AdEvent& e) {
 }
 std::string inputText(const PauseEvent&) {
   return "pause";
+}
+std::string inputText(const HintsEvent& e) {
+  return "hints " + std::string(wordFor(kSwitch, e.on));
 }
 std::string inputText(const ScreenEvent& e) {
   std::string text = "screen " + std::to_string(e.width) + " " + std::to_string(e.height);

@@ -12,6 +12,8 @@
 //                                   page): a run pauses as by the play screen's pause button
 //   12 screen W H [L T R B]         the screen is W x H pixels from this frame on, with the
 //                                   edges left, top, right and bottom kept clear (default 0)
+//   0  hints on|off                 the session shows the first-run hints from this frame on,
+//                                   or none (a script without the line shows none)
 
 #include <cstdint>
 #include <filesystem>
@@ -63,8 +65,13 @@ struct ScreenEvent {
   bool operator==(const ScreenEvent&) const = default;
 };
 
-using ScriptInput =
-    std::variant<KeyEvent, PointerEvent, ClickEvent, GuiEvent, AdEvent, PauseEvent, ScreenEvent>;
+struct HintsEvent {
+  bool on = false;
+  bool operator==(const HintsEvent&) const = default;
+};
+
+using ScriptInput = std::variant<KeyEvent, PointerEvent, ClickEvent, GuiEvent, AdEvent, PauseEvent,
+                                 ScreenEvent, HintsEvent>;
 
 struct ScriptLine {
   int64_t frame;

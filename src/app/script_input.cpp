@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "hints/hint_progress.h"
 #include "hud/play_gui_manager.h"
 
 namespace app {
@@ -70,6 +71,10 @@ void apply(plat::Engine&, const PauseEvent&) {
 
 void apply(plat::Engine& engine, const ScreenEvent& e) {
   engine.screen() = {e.width, e.height, e.insets};
+}
+
+void apply(plat::Engine&, const HintsEvent& e) {
+  tr::HintProgress::SetSessionShowsHints(e.on);
 }
 
 }  // namespace

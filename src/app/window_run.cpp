@@ -8,6 +8,7 @@
 #include "app/input_feed.h"
 #include "app/layout_file.h"
 #include "app/output_paths.h"
+#include "app/session_hints.h"
 #include "app/ticked_session.h"
 #include "app/trace_writer.h"
 #include "game_components.h"
@@ -132,6 +133,7 @@ std::optional<int> Session::open(const Options& given, const std::filesystem::pa
   std::string error;
   if (!inputs->startRecording(options, engine, &error)) return fail(error);
   if (board) board->begin(engine.prefs().serialize(), options.dt);
+  if (hintsFromStart(options, Front::Window)) inputs->handOver(HintsEvent{true});
   if (options.traceFile) {
     if (!trace.open(*options.traceFile, &error)) return fail(error);
     engine.events().setRecording(true);

@@ -11,9 +11,10 @@ namespace tr {
 
 namespace {
 
-// What a reset keeps: the settings and the privacy acceptance.
-constexpr const char* kKeptKeys[] = {"MusicVolume", "EffectsVolume", "Muted", "ReduceMotion",
-                                     "privacy_policy"};
+// What a reset keeps: the settings, the choice to skip the first-run hints and the privacy
+// acceptance.
+constexpr const char* kKeptKeys[] = {"MusicVolume",  "EffectsVolume", "Muted",
+                                     "ReduceMotion", "HintsSkipped",  "privacy_policy"};
 
 }  // namespace
 

@@ -18,7 +18,7 @@ void PrintTo(const Options& o, std::ostream* out) {
        << " seconds=" << (o.seconds ? std::to_string(*o.seconds) : "-") << " seed=" << o.seed
        << " dt=" << o.dt << " data=" << path(o.dataDir) << " prefs=" << path(o.prefsFile)
        << " input=" << path(o.inputFile) << " trace=" << path(o.traceFile) << " bot=" << o.bot
-       << " record=" << path(o.recordFile) << "}";
+       << " record=" << path(o.recordFile) << " hints=" << o.hints << "}";
 }
 
 namespace {
@@ -123,6 +123,12 @@ TEST(CommandLine, AcceptsGoodLines) {
          o.prefsFile = "p.json";
          o.board = "http://localhost:1";
        }},
+      {{"--headless", "--frames", "10", "--hints"},
+       [](Options& o) {
+         o.headless = true;
+         o.frames = 10;
+         o.hints = true;
+       }},
   };
   for (const GoodLine& c : cases) {
     Options expected;
@@ -206,6 +212,8 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
       {{"--record", ""}, "--record: expected a file name, got ''"},
       {{"--bot", "yes"}, "unexpected argument 'yes'"},
       {{"--bot", "--bot"}, "--bot given twice"},
+      {{"--hints", "--hints"}, "--hints given twice"},
+      {{"--hints", "on"}, "unexpected argument 'on'"},
       {{"--input", "moves.txt", "--record", "./moves.txt"},
        "--record and --input name the same file"},
       {{"--prefs", ""}, "--prefs: expected a file name, got ''"},
@@ -246,10 +254,10 @@ TEST(CommandLine, RejectsBadLinesNamingTheFlag) {
 
 TEST(CommandLine, UsageDocumentsEveryFlag) {
   const std::string usage = usageText();
-  for (const char* flag : {"--headless", "--frames N", "--seconds S", "--seed S", "--dt D",
-                           "--data DIR", "--prefs FILE", "--input FILE", "--trace FILE",
-                           "--layout FILE", "--bot",
-                           "--record FILE", "--board URL", "-h", "--help"}) {
+  for (const char* flag :
+       {"--headless", "--frames N", "--seconds S", "--seed S", "--dt D", "--data DIR",
+        "--prefs FILE", "--input FILE", "--trace FILE", "--layout FILE", "--bot", "--record FILE",
+        "--board URL", "--hints", "-h", "--help"}) {
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
   }
 }

@@ -42,6 +42,8 @@ TEST(InputScript, ParsesEveryVerb) {
       {"17 screen 800 600", 17, ScreenEvent{800, 600}},
       {"18 screen 1 32768", 18, ScreenEvent{1, 32768}},
       {"19 screen 1170 2532 0 141 0 102", 19, ScreenEvent{1170, 2532, {0, 141, 0, 102}}},
+      {"20 hints on", 20, HintsEvent{true}},
+      {"21 hints off", 21, HintsEvent{false}},
       {"9223372036854775807 ad skip", INT64_MAX, AdEvent{Outcome::Skip}},
   };
   for (const GoodInput& c : cases) {
@@ -66,6 +68,8 @@ TEST(InputScript, WritesLinesThatReadBackAsTheSameInput) {
       {"45 pause", 45, PauseEvent{}},
       {"46 screen 390 844", 46, ScreenEvent{390, 844}},
       {"47 screen 2532 1170 141 0 141 63", 47, ScreenEvent{2532, 1170, {141, 0, 141, 63}}},
+      {"0 hints on", 0, HintsEvent{true}},
+      {"48 hints off", 48, HintsEvent{false}},
       {"9223372036854775807 ad fail", INT64_MAX, AdEvent{Outcome::Fail}},
   };
   for (const GoodInput& c : cases) {
@@ -112,7 +116,8 @@ struct BadScript {
 TEST(InputScript, RejectsMalformedLinesWithFileLineAndExpectation) {
   const std::string frame = "moves.txt:1: expected a frame number (a whole number from 0), got ";
   const std::string verb =
-      "moves.txt:1: expected 'key', 'pointer', 'click', 'gui', 'ad', 'pause' or 'screen', got ";
+      "moves.txt:1: expected 'key', 'pointer', 'click', 'gui', 'ad', 'pause', 'screen' or 'hints', "
+      "got ";
   const std::string width = "moves.txt:1: expected the width in pixels (1 to 32768) after ";
   const std::string height = "moves.txt:1: expected the height in pixels (1 to 32768) after ";
   const std::vector<BadScript> cases = {
@@ -128,6 +133,9 @@ TEST(InputScript, RejectsMalformedLinesWithFileLineAndExpectation) {
       {"3 key A dwn", "moves.txt:1: expected 'down' or 'up' after 'key A', got 'dwn'"},
       {"3 key A", "moves.txt:1: expected 'down' or 'up' after 'key A', got end of line"},
       {"3 key A down now", "moves.txt:1: expected end of line after 'key A down', got 'now'"},
+      {"3 hints", "moves.txt:1: expected 'on' or 'off' after 'hints', got end of line"},
+      {"3 hints yes", "moves.txt:1: expected 'on' or 'off' after 'hints', got 'yes'"},
+      {"3 hints on now", "moves.txt:1: expected end of line after 'hints on', got 'now'"},
       {"3 pointer drag 1 2",
        "moves.txt:1: expected 'down', 'move' or 'up' after 'pointer', got 'drag'"},
       {"3 pointer down",
@@ -174,8 +182,8 @@ TEST(InputScript, RejectsMalformedLinesWithFileLineAndExpectation) {
        "moves.txt:1: expected the top inset in whole pixels, less than the screen's side after "
        "'screen 800 600 0', got '2.5'"},
       {"# header\n\n0 key A down\n  # note\n0 jump",
-       "moves.txt:5: expected 'key', 'pointer', 'click', 'gui', 'ad', 'pause' or 'screen', got "
-       "'jump'"},
+       "moves.txt:5: expected 'key', 'pointer', 'click', 'gui', 'ad', 'pause', 'screen' or "
+       "'hints', got 'jump'"},
       {"5 key A down\n5 key A up\n4 key D down",
        "moves.txt:3: expected frame 5 or later (inputs go in frame order), got '4'"},
       {"0 key A down\n12 key A up\n# later\n11 ad skip",

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 #include "board/human_timing.h"
 #include "board_fixtures.h"
 
@@ -91,6 +93,31 @@ TEST(RunReplay, KeepsItsBounds) {
     EXPECT_FALSE(outcome.finished) << c.ticks;
     EXPECT_EQ(outcome.problem, c.problem);
   }
+}
+
+TEST(RunReplay, ASessionRecordedWithFirstRunHintsReplaysWithThem) {
+  // The built-in player on fresh preferences with the hints on: its lessons slow the run down.
+  const int64_t ticks = 1800;
+  testing_support::TestFolder folder("board-hints");
+  const auto recording = folder / "bot.txt";
+  const scenario::Result played =
+      scenario::runProgram("--headless --bot --hints --frames " + std::to_string(ticks) +
+                           " --seed 3 --record " + recording.string());
+  ASSERT_EQ(played.exitCode, 0) << played.output;
+  const std::string script = scenario::readFile(recording);
+  ASSERT_NE(script.find("\n0 hints on\n"), std::string::npos) << script;
+  const ReplayRequest request{3, {}, app::parseInputScript(script, "bot"), ticks};
+  const ReplayOutcome outcome = shippedReplayer().replay(request, {});
+  ASSERT_TRUE(outcome.finished) << outcome.problem;
+  EXPECT_EQ(outcome.score, board_tests::summaryScore(played.output));
+
+  // The same presses without the hints line play another run.
+  ReplayRequest withoutHints = request;
+  std::erase_if(withoutHints.script, [](const app::ScriptLine& line) {
+    return std::holds_alternative<app::HintsEvent>(line.input);
+  });
+  ASSERT_EQ(withoutHints.script.size() + 1, request.script.size());
+  EXPECT_NE(shippedReplayer().replay(withoutHints, {}).score, outcome.score);
 }
 
 TEST(RunReplay, ABadDataFolderIsAProblemNotACrash) {

@@ -1,8 +1,9 @@
 // The shipped screens laid out on phones held either way and on desktop screens: the interface's
 // draw list of every screen a player meets (splash, the title with and without the privacy
 // notice, the player's record, the settings and the question before a reset, the shop on a free
-// and on a locked character, a run, a run with every power-up on, pause with the missions, the
-// settings over it, save-me and the result with the missions) is walked at each size. Every text
+// and on a locked character, a run, the first-run hint of each lesson over it, a run with every
+// power-up on, pause with the missions, the settings over it, save-me and the result with the
+// missions) is walked at each size. Every text
 // lies inside the screen and inside the panel or button it is drawn on, is at least 12 pixels tall,
 // and covers no other text and no button but its own; every button lies inside the screen, is at
 // least 44 pixels either way and covers no other button; a text on a plain panel stands out from it
@@ -27,6 +28,7 @@
 
 #include "leaderboard/board_screen.h"
 #include "leaderboard/leaderboard.h"
+#include "hints/first_run_hints.h"
 #include "platform/support/files.h"
 #include "platform/test_folder.h"
 #include "platform/ui/draw_list.h"
@@ -383,6 +385,15 @@ TEST_P(ShippedLayout, EveryScreenFitsAndReads) {
   ASSERT_TRUE(StepUntil([&] { return Shown("PlayPanel"); }, 30));
   game.Step(30);
   CheckScreen("run");
+  // The first-run hint over the run, with each lesson's gesture.
+  tr::FirstRunHints& hints = *game.Find("FirstRunHints").getComponent<tr::FirstRunHints>();
+  for (const auto& [lesson, name] :
+       {std::pair{tr::HintLesson::Lane, "lane change"}, std::pair{tr::HintLesson::Jump, "jump"},
+        std::pair{tr::HintLesson::Roll, "roll"}}) {
+    hints.Show(lesson);
+    CheckScreen(std::string("the hint of the ") + name);
+  }
+  hints.Show(std::nullopt);
   // Every power-up at once: their bars and the multiplier's badge beside the counters.
   tr::Controller& runner = *tr::Controller::instace.get();
   tr::GameAttribute& run = *tr::GameAttribute::gameAttribute.get();

@@ -1,5 +1,6 @@
-// Resetting the progress deletes coins, best score, characters, missions, the streak and the
-// record, and keeps the settings and the privacy acceptance.
+// Resetting the progress deletes coins, best score, characters, missions, the streak, the record
+// and the first-run lessons learnt, and keeps the settings, a choice to skip the hints and the
+// privacy acceptance.
 #include <gtest/gtest.h>
 
 #include "meta/player_record.h"
@@ -20,14 +21,17 @@ TEST(ProgressReset, DeletesTheProgressAndKeepsTheSettings) {
   prefs.setInt("MissionSlot0", 7);
   prefs.setInt("DailyStreak", 4);
   tr::PlayerRecord::AddRun(500, 20);
+  prefs.setInt("HintLane", 1);
+  prefs.setInt("HintsSkipped", 1);
   prefs.setInt("privacy_policy", 1);
   tr::PlayerSettings::SetMusicVolume(20);
   tr::PlayerSettings::SetMuted(true);
   tr::ResetProgress();
   for (const char* key : {"Coin", "Score", "Player_1", "SelectPlayer", "MissionSlot0",
-                          "DailyStreak", "RecordRuns", "RecordDistance"})
+                          "DailyStreak", "RecordRuns", "RecordDistance", "HintLane"})
     EXPECT_FALSE(prefs.hasKey(key)) << key;
   EXPECT_EQ(prefs.getInt("privacy_policy"), 1);
+  EXPECT_EQ(prefs.getInt("HintsSkipped"), 1);
   EXPECT_EQ(tr::PlayerSettings::MusicVolume(), 20);
   EXPECT_TRUE(tr::PlayerSettings::Muted());
 }

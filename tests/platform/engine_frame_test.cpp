@@ -108,7 +108,8 @@ TEST_F(EngineFrameTest, RoutinesRunAfterPerFrameCalls) {
     Flagger* flagger = nullptr;
     long long seenAt = -1;
     Routine poll() {
-      while (!flagger || !flagger->flag) co_await plat::nextFrame();
+      while (!flagger || !flagger->flag)
+        co_await plat::nextFrame();
       seenAt = plat::engine().time().frameCount();
     }
     void start() override { startRoutine(poll(), "poll"); }
@@ -132,6 +133,41 @@ TEST_F(EngineFrameTest, ClockCountsFramesAndTime) {
   engine.step(0.04f);
   EXPECT_GT(engine.time().smoothDeltaTime(), 0.02f);
   EXPECT_LT(engine.time().smoothDeltaTime(), 0.04f);
+}
+
+// Counts the waits of 0.1 s of game time its routine went through, and a timer's calls.
+class SlowedClocks : public Component {
+ public:
+  int waitsDone = 0;
+  int timerCalls = 0;
+  void start() override { startRoutine(Wait()); }
+  Routine Wait() {
+    while (true) {
+      co_await plat::waitSeconds(0.1f);
+      ++waitsDone;
+    }
+  }
+};
+
+TEST_F(EngineFrameTest, TheTimeScaleSlowsGameTimeFromTheNextFrame) {
+  SlowedClocks& clocks = *engine.scene().createObject("Clocks").addComponent<SlowedClocks>();
+  engine.timers().delayedCall(nullptr, 0.2f, [&] { ++clocks.timerCalls; });
+  engine.step(kDt);
+  engine.setTimeScale(0.25f);
+  EXPECT_FLOAT_EQ(engine.time().deltaTime(), kDt) << "the frame that ran keeps its step";
+  for (int i = 0; i < 24; ++i) {
+    engine.step(kDt);
+    EXPECT_FLOAT_EQ(engine.time().deltaTime(), kDt * 0.25f);
+  }
+  // 25 frames: one of a whole step, then 24 of a quarter: 7 steps of game time.
+  engine.step(kDt);
+  EXPECT_NEAR(engine.time().time(), 7 * kDt, 1e-6);
+  EXPECT_EQ(clocks.waitsDone, 1) << "a 0.1 s wait takes 6 steps of game time";
+  EXPECT_EQ(clocks.timerCalls, 0) << "a 0.2 s timer 12";
+  engine.setTimeScale(1);
+  engine.step(kDt);
+  EXPECT_FLOAT_EQ(engine.time().deltaTime(), kDt);
+  EXPECT_EQ(engine.time().frameCount(), 26) << "frames count as they come";
 }
 
 TEST_F(EngineFrameTest, UnknownPlatformSceneLogsAndChangesNothing) {

@@ -20,7 +20,9 @@ Engine& engine() {
   return *current;
 }
 
-bool hasEngine() { return current != nullptr; }
+bool hasEngine() {
+  return current != nullptr;
+}
 
 Log& log() {
   static Log fallback;
@@ -46,7 +48,8 @@ void Engine::setPreferences(std::unique_ptr<Preferences> prefs) {
 }
 
 void Engine::step(float dt, double realTime) {
-  clock_.beginFrame(dt, realTime);
+  const float gameDt = dt * timeScale_;
+  clock_.beginFrame(gameDt, realTime);
   events_.clear();
   input_.beginFrame();
   ads_.step(dt);
@@ -58,9 +61,9 @@ void Engine::step(float dt, double realTime) {
   scene_.runUpdates();
 
   scene_.routines().step();
-  timers_.step(dt);
+  timers_.step(gameDt);
   scene_.runDelayedDestroys();
-  animations_.advance(dt);
+  animations_.advance(gameDt);
 
   scene_.runLateUpdates();
   ui_.beginGui();

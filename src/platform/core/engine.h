@@ -46,8 +46,15 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // Runs one frame of `dt` seconds. `realTime` is the wall clock since start-up; headless runs
-  // leave it out and real time follows game time.
+  // leave it out and real time follows game time. The frame advances game time (the clock, the
+  // timers, tweens and clips) by `dt` times the time scale; the ad networks keep to `dt`.
   void step(float dt, double realTime = -1);
+
+  // How fast game time runs against the frames (1: as they come, 0.25: a quarter of each frame's
+  // step). A change takes effect from the next frame, so the same simulation state always gives
+  // the same steps: a replay repeats it exactly.
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float scale) { timeScale_ = scale; }
 
   Scene& scene() { return scene_; }
   Scene& templates() { return templates_; }
@@ -115,6 +122,7 @@ class Engine {
   UiSystem ui_;
   AdNetworks ads_{assets_};
   int targetFrameRate_ = -1;
+  float timeScale_ = 1;
   std::map<std::string, std::vector<const Object*>> platformScenes_;
   std::string currentScene_;
   std::string pendingScene_;
