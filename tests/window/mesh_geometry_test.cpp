@@ -108,6 +108,24 @@ TEST(MeshGeometry, PanelIsOneFaceLookingAlongMinusZUnlessTurned) {
   EXPECT_NEAR(lying.boundsMax.z - lying.boundsMin.z, 3, 1e-5f);
 }
 
+// A disc is its top face only: n - 2 triangles in the plane of its centre, all seen from above,
+// as wide as its size along x and z.
+TEST(MeshGeometry, DiscIsOneRoundFaceLookingUp) {
+  MeshPart p = part(MeshShape::Disc, {2, 0, 3}, {1, 0.5f, -1});
+  p.segments = 12;  // corners on both axes
+  const MeshGeometry g = build({p});
+  ASSERT_EQ(triangles(g), 10u);
+  for (size_t t = 0; t < triangles(g); ++t) {
+    const Vec3 a = corner(g, t, 0), b = corner(g, t, 1), c = corner(g, t, 2);
+    EXPECT_GT(glm::cross(b - a, c - a).y, 0) << "triangle " << t;
+    EXPECT_EQ(g.vertices[g.indices[t * 3]].normal, Vec3(0, 1, 0)) << "triangle " << t;
+  }
+  EXPECT_NEAR(g.boundsMax.x - g.boundsMin.x, 2, 1e-5f);
+  EXPECT_NEAR(g.boundsMax.z - g.boundsMin.z, 3, 1e-5f);
+  EXPECT_EQ(g.boundsMin.y, 0.5f);
+  EXPECT_EQ(g.boundsMax.y, 0.5f);
+}
+
 TEST(MeshGeometry, CopiesAndRowsRepeatThePartAlongTheirSteps) {
   MeshPart p = part(MeshShape::Box, Vec3(1));
   p.copies = 3;
@@ -172,17 +190,20 @@ class MeshData : public testing::Test {
 
 TEST_F(MeshData, ReadsPartsWithTheirShapesAndDefaults) {
   write(R"({"parts": [{"shape": "Cylinder", "size": [0.6, 0.1, 0.6], "segments": 12},
-                      {"shape": "Panel", "size": [1, 1, 0], "tinted": false}]})");
+                      {"shape": "Panel", "size": [1, 1, 0], "tinted": false},
+                      {"shape": "Disc", "size": [1, 0, 1]}]})");
   load();
   const plat::Mesh* mesh = engine.assets().find<plat::Mesh>("Coin");
   ASSERT_NE(mesh, nullptr);
-  ASSERT_EQ(mesh->parts.size(), 2u);
+  ASSERT_EQ(mesh->parts.size(), 3u);
   EXPECT_EQ(mesh->parts[0].shape, MeshShape::Cylinder);
   EXPECT_EQ(mesh->parts[0].segments, 12);
   EXPECT_TRUE(mesh->parts[0].tinted);
   EXPECT_EQ(mesh->parts[1].shape, MeshShape::Panel);
   EXPECT_FALSE(mesh->parts[1].tinted);
   EXPECT_EQ(mesh->parts[1].copies, 1);
+  EXPECT_EQ(mesh->parts[2].shape, MeshShape::Disc);
+  EXPECT_EQ(mesh->parts[2].size.y, 0);
 }
 
 struct BadMesh {
@@ -210,6 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadMesh{"NoParts", R"({"parts": []})", "/meshes/Coin/parts"},
         BadMesh{"ZeroSize", R"({"parts": [{"size": [1, 0, 1]}]})", "/meshes/Coin/parts/0/size"},
+        BadMesh{"ZeroWideDisc", R"({"parts": [{"shape": "Disc", "size": [1, 0, 0]}]})",
+                "/meshes/Coin/parts/0/size"},
         BadMesh{"TwoSegments", R"({"parts": [{"shape": "Cone", "segments": 2}]})",
                 "/meshes/Coin/parts/0/segments"},
         BadMesh{"NoCopies", R"({"parts": [{"copies": 0}]})", "/meshes/Coin/parts/0/copies"},

@@ -1,6 +1,6 @@
 #pragma once
-// A low-poly mesh described in data: a list of solid parts, each a box, cylinder, cone or sphere
-// of one colour, placed and turned inside the mesh, optionally repeated along one or two steps
+// A low-poly mesh described in data: a list of parts, each a box, cylinder, cone, sphere, panel or
+// disc of one colour, placed and turned inside the mesh, optionally repeated along one or two steps
 // (window grids, lane markings, rows of studs). Parts marked as detail are left out beyond the
 // mesh's detail distance, and parts marked as distant are drawn only there, in their place (a
 // simpler version of a near part). The renderer builds its triangles from this description; nothing
@@ -26,11 +26,13 @@ enum class MeshShape {
   Cone,      // a cylinder narrowing to a point at its top
   Sphere,    // `segments` around, half as many from pole to pole
   Panel,     // one flat face `size.x` wide and `size.y` high, facing -z (windows, markings)
+  Disc,      // one flat round face `size.x` by `size.z` across, `segments` sides, facing +y
 };
 
 template <>
 struct EnumNames<MeshShape> {
-  static constexpr std::array<const char*, 5> names{"Box", "Cylinder", "Cone", "Sphere", "Panel"};
+  static constexpr std::array<const char*, 6> names{"Box",    "Cylinder", "Cone",
+                                                    "Sphere", "Panel",    "Disc"};
 };
 
 struct MeshPart {
@@ -103,7 +105,8 @@ struct Mesh {
     for (size_t i = 0; i < parts.size(); ++i) {
       const MeshPart& p = parts[i];
       const std::string at = "parts/" + std::to_string(i) + "/";
-      if (!(p.size.x > 0 && p.size.y > 0 && (p.size.z > 0 || p.shape == MeshShape::Panel)))
+      if (!(p.size.x > 0 && (p.size.y > 0 || p.shape == MeshShape::Disc) &&
+            (p.size.z > 0 || p.shape == MeshShape::Panel)))
         check.fail(at + "size", "every size must be above 0");
       if (p.segments < 3 || p.segments > kMaxSegments)
         check.fail(at + "segments", "expected 3 to " + std::to_string(kMaxSegments) + " segments");

@@ -133,6 +133,14 @@ void writeTapered(PartWriter& w, int segments, float topRadius) {
   if (topRadius > 0) w.face(top.data(), top.size());
 }
 
+// Only the face seen from above: nothing of a shadow on the ground is seen from below or the side.
+void writeDisc(PartWriter& w, int segments) {
+  std::vector<Vec3> rim;
+  for (int i = 0; i < segments; ++i)
+    rim.push_back(ringPoint(i, segments, 0.5f, 0));
+  w.face(rim.data(), rim.size());
+}
+
 void writeSphere(PartWriter& w, int segments) {
   const int stacks = std::max(2, segments / 2);
   auto point = [&](int ring, int i) {
@@ -157,6 +165,8 @@ void writeShape(PartWriter& w, const MeshPart& part) {
       return writeSphere(w, part.segments);
     case MeshShape::Panel:
       return writePanel(w);
+    case MeshShape::Disc:
+      return writeDisc(w, part.segments);
   }
 }
 
