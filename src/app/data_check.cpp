@@ -22,12 +22,12 @@ void readRunner(const plat::Object& character, tr::RunnerReach& reach) {
     reach.gravity = runner->gravity;
   }
   if (const auto* trigger = character.getComponent<plat::BoxCollider>()) {
-    reach.halfDepth = trigger->size.z / 2;
-    reach.halfWidth = trigger->size.x / 2;
+    reach.halfDepth = trigger->size().z / 2;
+    reach.halfWidth = trigger->size().x / 2;
   }
   if (const auto* zone = character.getComponentInChildren<tr::CoinRotation>(true))
     if (const auto* box = zone->object().getComponent<plat::BoxCollider>())
-      reach.detectionReach = box->center.z + box->size.z / 2;
+      reach.detectionReach = box->center().z + box->size().z / 2;
 }
 
 const tr::PatternSystem* generatorOf(plat::Engine& engine) {

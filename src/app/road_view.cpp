@@ -64,7 +64,7 @@ std::optional<RoadItem> itemAhead(const tr::Item& item, float fromZ, float toZ, 
 void addSolidBodies(const tr::Item& item, float fromZ, float toZ, std::vector<RoadItem>& items) {
   for (const plat::Object* child : item.object().children())
     for (const auto* box : child->getComponentsInChildren<plat::BoxCollider>()) {
-      if (box->isTrigger) continue;
+      if (box->isTrigger()) continue;
       const plat::Bounds bounds = box->worldBounds();
       if (bounds.max.z >= fromZ && bounds.min.z <= toZ)
         items.push_back(RoadItem{item.typeItem, bounds, 0, true});

@@ -27,7 +27,7 @@ std::vector<plat::Bounds> SolidBodies(const Item& item) {
   std::vector<plat::Bounds> bodies;
   for (const plat::Object* child : item.object().children())
     for (const auto* box : child->getComponentsInChildren<plat::BoxCollider>())
-      if (!box->isTrigger) bodies.push_back(box->worldBounds());
+      if (!box->isTrigger()) bodies.push_back(box->worldBounds());
   return bodies;
 }
 

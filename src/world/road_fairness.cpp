@@ -51,19 +51,19 @@ KindShape shapeOf(const plat::Handle<plat::Object>& ref) {
   shape.speed = item->typeItem == TypeItem::Moving_Obstacle ? item->speedMove : 0;
   if (shape.type == TypeItem::Obstacle_Roll) shape.top = 2.0f;
   if (const auto* box = ref->getComponent<plat::BoxCollider>()) {
-    shape.halfDepth = box->size.z / 2;
-    shape.halfWidth = box->size.x / 2;
-    shape.top = box->center.y + box->size.y / 2;
+    shape.halfDepth = box->size().z / 2;
+    shape.halfWidth = box->size().x / 2;
+    shape.top = box->center().y + box->size().y / 2;
   }
   // Solid parts (a parked vehicle's body) on the template or its children.
   for (const plat::BoxCollider* box : ref->getComponentsInChildren<plat::BoxCollider>(true)) {
-    if (box->isTrigger) continue;
+    if (box->isTrigger()) continue;
     const plat::Vec3 at =
-        (&box->object() == ref.get() ? plat::Vec3(0) : box->object().localPosition()) + box->center;
-    const float back = at.z - box->size.z / 2, front = at.z + box->size.z / 2;
+        (&box->object() == ref.get() ? plat::Vec3(0) : box->object().localPosition()) + box->center();
+    const float back = at.z - box->size().z / 2, front = at.z + box->size().z / 2;
     shape.solidBack = shape.solid ? std::min(shape.solidBack, back) : back;
     shape.solidFront = shape.solid ? std::max(shape.solidFront, front) : front;
-    shape.halfWidth = std::max(shape.halfWidth, std::abs(at.x) + box->size.x / 2);
+    shape.halfWidth = std::max(shape.halfWidth, std::abs(at.x) + box->size().x / 2);
     shape.solid = true;
   }
   return shape;

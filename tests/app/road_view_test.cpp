@@ -27,9 +27,9 @@ struct MovingObstacleView : ::testing::Test {
     plat::Object& zone = scene.engine.scene().createObject("DetectionZone", scene.runnerObject);
     zone.addComponent<tr::CoinRotation>();
     auto* box = zone.addComponent<plat::BoxCollider>();
-    box->isTrigger = true;
-    box->center = Vec3(0, 1, kZoneDepth / 2);
-    box->size = Vec3(5, 4, kZoneDepth);
+    box->setTrigger(true);
+    box->setCenter(Vec3(0, 1, kZoneDepth / 2));
+    box->setSize(Vec3(5, 4, kZoneDepth));
     scene.StartRun();
     cart = &scene.MakeItem(tr::TypeItem::Moving_Obstacle, Vec3(0, 0, scene.Z() + 26));
     cart->speedMove = kCartSpeed;

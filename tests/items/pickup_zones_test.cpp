@@ -21,15 +21,15 @@ struct Zones : ::testing::Test {
     plat::Object& zone = scene.engine.scene().createObject("DetectionZone", scene.runnerObject);
     zone.addComponent<tr::CoinRotation>();
     auto* zoneBox = zone.addComponent<plat::BoxCollider>();
-    zoneBox->isTrigger = true;
-    zoneBox->center = Vec3(0, 1, 10);
-    zoneBox->size = Vec3(5, 4, 20);
+    zoneBox->setTrigger(true);
+    zoneBox->setCenter(Vec3(0, 1, 10));
+    zoneBox->setSize(Vec3(5, 4, 20));
     scene.magnet->setLocalPosition(Vec3(0, 0.8f, 0));
     scene.magnet->addComponent<tr::Magnet>();
     auto* pull = scene.magnet->addComponent<plat::BoxCollider>();
-    pull->isTrigger = true;
-    pull->size = Vec3(6, 4, 12);
-    pull->center = Vec3(0, 0, 5);
+    pull->setTrigger(true);
+    pull->setSize(Vec3(6, 4, 12));
+    pull->setCenter(Vec3(0, 0, 5));
     scene.StartRun();
   }
 };

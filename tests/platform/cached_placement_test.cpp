@@ -32,7 +32,7 @@ Tree makeTree(plat::Scene& scene) {
   t.leaf = &scene.createObject("Leaf", t.middle);
   t.leaf->setLocalPosition({0, 0, 2});
   t.box = t.leaf->addComponent<BoxCollider>();
-  t.box->size = {1, 2, 3};
+  t.box->setSize({1, 2, 3});
   t.elsewhere = &scene.createObject("Elsewhere");
   t.elsewhere->setPosition({-5, 1, 0});
   t.elsewhere->setEulerAngles({0, 90, 0});
@@ -118,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       ChangeCase{"BoxResized",
                                  [](Tree& t) {
-                                   t.box->size = {4, 1, 1};
+                                   t.box->setSize({4, 1, 1});
                                  }},
                       ChangeCase{"BoxCentreMoved",
                                  [](Tree& t) {
-                                   t.box->center = {0, 1, 0};
+                                   t.box->setCenter({0, 1, 0});
                                  }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 

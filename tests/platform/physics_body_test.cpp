@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
     CharacterBoxes, CharacterPassTest,
     ::testing::Values(
         PassCase{"Solid", [](BoxCollider&, Object&) {}, true},
-        PassCase{"Trigger", [](BoxCollider& box, Object&) { box.isTrigger = true; }, false},
+        PassCase{"Trigger", [](BoxCollider& box, Object&) { box.setTrigger(true); }, false},
         PassCase{"Disabled", [](BoxCollider& box, Object&) { box.setEnabled(false); }, false},
         PassCase{"Inactive", [](BoxCollider& box, Object&) { box.object().setActive(false); },
                  false},
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"OnTheRunnerItself",
                  [](BoxCollider& box, Object& runner) {
                    box.setEnabled(false);
-                   physics_test::addBox(runner, {1, 2, 1}).center = {1.5f, 1, 0};
+                   physics_test::addBox(runner, {1, 2, 1}).setCenter({1.5f, 1, 0});
                  },
                  false},
         PassCase{"CarryingTheRunner",

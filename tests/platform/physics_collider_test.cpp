@@ -61,7 +61,7 @@ TEST_P(PhysicsBoxBoundsTest, EnclosesTheTransformedBox) {
   o.setLocalEulerAngles(c.euler);
   o.setLocalScale(c.scale);
   BoxCollider& box = physics_test::addBox(o, c.size);
-  box.center = c.center;
+  box.setCenter(c.center);
   const plat::Bounds b = box.worldBounds();
   expectVecNear(b.min, c.min);
   expectVecNear(b.max, c.max);
@@ -131,8 +131,8 @@ TEST(PhysicsBodyBoundsTest, EnclosesTheCapsule) {
   expectVecNear(body.worldBounds().min, {-0.5f, 0, 4.5f});
   expectVecNear(body.worldBounds().max, {0.5f, 2, 5.5f});
   // A capsule is never shorter than its two caps.
-  body.radius = 1;
-  body.height = 1;
+  body.setRadius(1);
+  body.setHeight(1);
   expectVecNear(body.worldBounds().min, {-1, 0, 4});
   expectVecNear(body.worldBounds().max, {1, 2, 6});
 }
@@ -193,7 +193,7 @@ TEST(PhysicsRegistrationTest, TemplatesStayOutAndTheirCopiesJoin) {
   EXPECT_FALSE(isRegistered(engine, templateBox));
   EXPECT_TRUE(isRegistered(engine, *a));
   EXPECT_TRUE(isRegistered(engine, *b));
-  EXPECT_TRUE(b->isTrigger);
+  EXPECT_TRUE(b->isTrigger());
   EXPECT_NE(a->registration(), b->registration());
 }
 

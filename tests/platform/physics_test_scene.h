@@ -10,8 +10,8 @@ namespace physics_test {
 
 inline plat::BoxCollider& addBox(plat::Object& object, plat::Vec3 size, bool isTrigger = false) {
   auto* box = object.addComponent<plat::BoxCollider>();
-  box->size = size;
-  box->isTrigger = isTrigger;
+  box->setSize(size);
+  box->setTrigger(isTrigger);
   return *box;
 }
 

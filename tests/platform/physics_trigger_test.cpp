@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 0},
                       QuietCase{"ZoneIsSolid",
                                 {0.5f, 0, 0},
-                                [](BoxCollider& zone, BoxCollider&) { zone.isTrigger = false; },
+                                [](BoxCollider& zone, BoxCollider&) { zone.setTrigger(false); },
                                 0},
                       QuietCase{"ListenerDisabled",
                                 {0.5f, 0, 0},

@@ -89,7 +89,7 @@ TEST(SideContact, ASideContactUnderACeilingIsNoKnockBack) {
   // touches both at once (sides and above).
   plat::Object& ceiling = scene.engine.scene().createObject("Ceiling");
   ceiling.setPosition(plat::Vec3(0, run_scene::kHeight + 0.05f + 0.5f, scene.Z()));
-  ceiling.addComponent<plat::BoxCollider>()->size = plat::Vec3(10, 1, 40);
+  ceiling.addComponent<plat::BoxCollider>()->setSize(plat::Vec3(10, 1, 40));
   scene.Wall(0.5f + kRadius, true, scene.Z());
   scene.runnerObject->setPosition(plat::Vec3(0.4f, scene.Y(), scene.Z()));
   scene.runner->positionStand = Position::Right;

@@ -81,7 +81,7 @@ class RunScene {
     plat::Object& floor = scene.createObject("Floor");
     floor.setPosition(plat::Vec3(0, -0.5f, 500));
     auto* floorBox = floor.addComponent<plat::BoxCollider>();
-    floorBox->size = plat::Vec3(20, 1, 1200);
+    floorBox->setSize(plat::Vec3(20, 1, 1200));
 
     plat::Object& cameraObject = scene.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
@@ -107,13 +107,13 @@ class RunScene {
     plat::Object& o = engine.scene().createObject("Runner");
     o.setTag("Player");
     body = o.addComponent<plat::CharacterBody>();
-    body->radius = kRadius;
-    body->height = kHeight;
-    body->center = plat::Vec3(0, kHeight / 2, 0);
+    body->setRadius(kRadius);
+    body->setHeight(kHeight);
+    body->setCenter(plat::Vec3(0, kHeight / 2, 0));
     auto* trigger = o.addComponent<plat::BoxCollider>();
-    trigger->isTrigger = true;
-    trigger->center = plat::Vec3(0, kHeight / 2, 0);
-    trigger->size = plat::Vec3(0.6f, kHeight, 0.6f);
+    trigger->setTrigger(true);
+    trigger->setCenter(plat::Vec3(0, kHeight / 2, 0));
+    trigger->setSize(plat::Vec3(0.6f, kHeight, 0.6f));
     clips = o.addComponent<plat::Animation>();
     for (const ClipSpec& c : kClips)
       clips->clips.push_back(Clip(c.name));
@@ -156,9 +156,9 @@ class RunScene {
     o.setTag("Item");
     o.setPosition(at);
     auto* box = o.addComponent<plat::BoxCollider>();
-    box->isTrigger = true;
-    box->center = plat::Vec3(0, 0.5f, 0);
-    box->size = plat::Vec3(0.6f, 0.6f, 0.6f);
+    box->setTrigger(true);
+    box->setCenter(plat::Vec3(0, 0.5f, 0));
+    box->setSize(plat::Vec3(0.6f, 0.6f, 0.6f));
     auto* item = o.addComponent<tr::Item>();
     item->typeItem = type;
     item->itemActive = true;
@@ -227,7 +227,7 @@ class RunScene {
     plat::Object& o = engine.scene().createObject("Wall");
     const float half = 0.5f;
     o.setPosition(plat::Vec3(onTheRight ? faceX + half : faceX - half, 1, z));
-    o.addComponent<plat::BoxCollider>()->size = plat::Vec3(2 * half, 2, 40);
+    o.addComponent<plat::BoxCollider>()->setSize(plat::Vec3(2 * half, 2, 40));
     return o;
   }
 };

@@ -68,8 +68,8 @@ class RoadFairness : public WorldFixture, public ::testing::WithParamInterface<R
     plat::Object& body = engine.templates().createObject("ParkedBody");
     body.setParent(&parked);
     auto& box = *body.addComponent<plat::BoxCollider>();
-    box.center = plat::Vec3(0, 0.6f, 4);
-    box.size = plat::Vec3(1.4f, 1.2f, 8);
+    box.setCenter(plat::Vec3(0, 0.6f, 4));
+    box.setSize(plat::Vec3(1.4f, 1.2f, 8));
     addItemKind("Runaway", TypeItem::Moving_Obstacle).getComponent<tr::Item>()->speedMove = 80;
   }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every game component. The engine calls the lifecycle hooks in the frame order of
 // the engine contract: created (awake), enabled, started, per frame, late per frame, disabled,
-// destroyed, trigger entered, immediate-mode drawing.
+// destroyed, trigger entered, immediate-mode drawing; and, for the engine's own components, the
+// object's world placement changed.
 
 #include <cstdint>
 #include <string_view>
@@ -21,7 +22,8 @@ class Component : public Tracked {
  public:
   Component() = default;
   // A copy (of a template) takes the configuration, not the life of the original.
-  Component(const Component& other) : Tracked(other), enabled_(other.enabled_), type_(other.type_) {}
+  Component(const Component& other)
+      : Tracked(other), enabled_(other.enabled_), type_(other.type_) {}
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
@@ -57,6 +59,12 @@ class Component : public Tracked {
   virtual void onDestroy() {}
   virtual void onTriggerEnter(Collider& other) {}
   virtual void onGui() {}
+  // The object or an ancestor moved, turned, scaled or changed parent (colliders keep their world
+  // bounds until then).
+  virtual void onPoseChanged() {}
+  // A component that listens to trigger contacts was attached to this object (a trigger volume
+  // on it may be heard from now on).
+  virtual void onTriggerListenerAdded() {}
 
  private:
   friend class Object;

@@ -28,6 +28,7 @@ enum ComponentHooks : uint8_t {
   // Not a hook: marks the interface's element types (`static constexpr bool kIsInterfaceElement`),
   // so that the interface's walk over the scene passes over objects without any.
   kInterfaceElement = 16,
+  kHookPoseChanged = 32,
 };
 
 // The argument a by-name call carries (an interface button's binding may give one).
@@ -90,6 +91,8 @@ uint8_t hookMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), void (Component::*)(Collider&)>)
     mask |= kHookTrigger;
   if constexpr (requires { T::kIsInterfaceElement; }) mask |= kInterfaceElement;
+  if constexpr (!std::is_same_v<decltype(&T::onPoseChanged), void (Component::*)()>)
+    mask |= kHookPoseChanged;
   return mask;
 }
 

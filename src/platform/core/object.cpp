@@ -14,13 +14,9 @@ bool isIdentity(const Quat& q) {
   return std::abs(std::abs(q.w) - 1.0f) < 1e-7f;
 }
 
-// Pose serials are unique across all objects, so a cache never mistakes one object's for another's.
-uint64_t lastPoseSerial = 0;
-
 }  // namespace
 
-Object::Object(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), poseSerial_(++lastPoseSerial) {}
+Object::Object(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
 
 Object::~Object() = default;
 
@@ -146,7 +142,9 @@ const Object::Pose& Object::worldPose() const {
 
 void Object::poseChanged() {
   worldPoseKnown_ = false;
-  poseSerial_ = ++lastPoseSerial;
+  if (componentHooks_ & kHookPoseChanged)
+    for (const auto& c : components_)
+      if (c->type().hooks & kHookPoseChanged) c->onPoseChanged();
   for (Object* child : children_)
     child->poseChanged();
 }
@@ -208,6 +206,9 @@ Component* Object::attach(std::unique_ptr<Component> component) {
   c->object_ = this;
   componentHooks_ |= c->type().hooks;
   components_.push_back(std::move(component));
+  if (c->type().hooks & kHookTrigger)
+    for (size_t i = 0; i + 1 < components_.size(); ++i)
+      components_[i]->onTriggerListenerAdded();
   if (scene_->isLive()) {
     scene_->registerComponent(*c);
     scene_->refresh(*c);

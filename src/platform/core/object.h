@@ -76,9 +76,6 @@ class Object final : public Tracked {
   void translate(Vec3 localDelta) { setPosition(position() + rotation() * localDelta); }
   Vec3 transformPoint(Vec3 local) const;
   Vec3 inverseTransformPoint(Vec3 world) const;
-  // Changes whenever the world placement may have changed (this object or an ancestor moved,
-  // turned, scaled or changed parent), so that caches of world-space data can key on it.
-  uint64_t poseSerial() const { return poseSerial_; }
 
   // Components.
   template <class T, class... Args>
@@ -130,7 +127,8 @@ class Object final : public Tracked {
   };
   // The world pose, computed from the ancestors' when asked and kept until it goes stale.
   const Pose& worldPose() const;
-  // Marks the world pose of this object and its descendants stale.
+  // Marks the world pose of this object and its descendants stale and tells the components that
+  // listen (onPoseChanged).
   void poseChanged();
   // Recomputes activeInHierarchy of this subtree and runs the hooks of what changed.
   void refreshActivation();
@@ -161,8 +159,6 @@ class Object final : public Tracked {
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1};
   std::vector<std::unique_ptr<Component>> components_;
-  // Read for every collider every frame: kept together.
-  uint64_t poseSerial_;
   uint8_t componentHooks_ = 0;
   mutable bool worldPoseKnown_ = false;
   mutable Pose worldPose_{};

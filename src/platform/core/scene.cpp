@@ -154,6 +154,7 @@ void Scene::refresh(Component& c) {
   const bool wanted = o.activeInHierarchy() && c.enabled_;
   if (wanted && !c.live_) {
     c.live_ = true;
+    if (!c.started_) startsDue_ = true;
     c.onEnable();
   } else if (!wanted && c.live_) {
     c.live_ = false;
@@ -231,6 +232,8 @@ void Scene::setClock(long long frame, double time) {
 }
 
 void Scene::runStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   // Components enabled while starts run are started too, in this same pass.
   for (size_t i = 0; i < starts_.size(); ++i) {
     Component* c = starts_[i];

@@ -90,7 +90,10 @@ class Scene {
 
   Kind kind_;
   std::vector<std::unique_ptr<Object>> objects_;
+  // Registered and not yet started; most wait inactive in pools, so the list is only walked
+  // while some of them became live since the last walk.
   std::vector<Component*> starts_;
+  bool startsDue_ = false;
   std::vector<Component*> updates_;
   std::vector<Component*> lateUpdates_;
   std::vector<Component*> guis_;

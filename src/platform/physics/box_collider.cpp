@@ -2,8 +2,13 @@
 
 namespace plat {
 
+void BoxCollider::setSize(Vec3 size) {
+  size_ = size;
+  shapeChanged();
+}
+
 Vec3 BoxCollider::localHalfExtents() const {
-  return size * 0.5f;
+  return size_ * 0.5f;
 }
 
 }  // namespace plat

@@ -8,8 +8,18 @@
 
 namespace plat {
 
+void CharacterBody::setRadius(float radius) {
+  radius_ = radius;
+  shapeChanged();
+}
+
+void CharacterBody::setHeight(float height) {
+  height_ = height;
+  shapeChanged();
+}
+
 Vec3 CharacterBody::localHalfExtents() const {
-  return {radius, std::max(0.5f * height, radius), radius};
+  return {radius_, std::max(0.5f * height_, radius_), radius_};
 }
 
 CollisionFlags CharacterBody::move(Vec3 displacement) {

@@ -18,16 +18,19 @@ namespace plat {
 
 class CharacterBody : public Collider {
  public:
-  CharacterBody() { center = Vec3(0, 1, 0); }
+  CharacterBody() { center_ = Vec3(0, 1, 0); }
 
-  float radius = 0.5f;
-  float height = 2.0f;  // from the bottom of the lower cap to the top of the upper one
+  float radius() const { return radius_; }
+  void setRadius(float radius);
+  // From the bottom of the lower cap to the top of the upper one.
+  float height() const { return height_; }
+  void setHeight(float height);
 
   template <class V>
   void fields(V& v) {
-    v("center", center);
-    v("radius", radius);
-    v("height", height);
+    v("center", center_);
+    v("radius", radius_);
+    v("height", height_);
   }
 
   // Moves the object by `displacement`, stopped and deflected by solid colliders; returns where it
@@ -48,6 +51,8 @@ class CharacterBody : public Collider {
  private:
   CollisionFlags sweep(Vec3 displacement);
 
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
   CollisionFlags flags_ = kCollidedNone;
   bool collisionsEnabled_ = true;
   std::vector<Bounds> obstacles_;  // reused by every move

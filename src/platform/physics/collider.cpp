@@ -12,21 +12,38 @@ Collider::~Collider() {
   if (physics_) physics_->remove(*this);
 }
 
-Bounds Collider::computeWorldBounds() const {
+void Collider::setCenter(Vec3 center) {
+  center_ = center;
+  shapeChanged();
+}
+
+void Collider::setTrigger(bool isTrigger) {
+  if (isTrigger_ == isTrigger) return;
+  isTrigger_ = isTrigger;
+  if (physics_) physics_->kindChanged(*this);
+}
+
+void Collider::onTriggerListenerAdded() {
+  if (physics_) physics_->kindChanged(*this);
+}
+
+void Collider::shapeChanged() {
+  boundsStale_ = true;
+  if (physics_) physics_->moved(*this);
+}
+
+void Collider::computeWorldBounds() const {
   const Object& o = object();
-  const Vec3 localHalf = localHalfExtents();
-  BoundsCache& cache = boundsCache_;
   const Quat rotation = o.rotation();
   const Vec3 scale = o.lossyScale();
-  const Vec3 half = glm::abs(scale * localHalf);
+  const Vec3 half = glm::abs(scale * localHalfExtents());
   // Each local axis, turned into the world, widens the box by its share of every world axis.
   const glm::mat3 turn = glm::mat3_cast(rotation);
   Vec3 extent(0);
   for (int axis = 0; axis < 3; ++axis)
     extent += glm::abs(turn[axis]) * half[axis];
-  cache = {o.poseSerial(), center, localHalf,
-           Bounds::around(o.position() + rotation * (scale * center), extent)};
-  return cache.bounds;
+  bounds_ = Bounds::around(o.position() + rotation * (scale * center_), extent);
+  boundsStale_ = false;
 }
 
 void Collider::onEnable() {

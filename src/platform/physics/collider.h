@@ -6,9 +6,12 @@
 // Shapes are tested by their world bounds: the axis-aligned box that encloses the shape after the
 // object's position, rotation and lossy scale. The game's boxes turn only about y by multiples of
 // 90 degrees, where that box is the shape itself.
+//
+// The bounds are kept until the object's placement changes (the object tells its colliders) or
+// the shape changes through a setter; physics then files the collider anew before its next query.
+// The data files write the shape's fields directly, before the collider joins physics.
 
 #include <cstdint>
-#include <cstring>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -18,28 +21,25 @@
 namespace plat {
 
 class Physics;
+class DepthGrid;
 
 class Collider : public Component {
  public:
   Collider() = default;
   // A copy (of a template) takes the configuration; it registers on its own once enabled.
   Collider(const Collider& other)
-      : Component(other), center(other.center), isTrigger(other.isTrigger) {}
+      : Component(other), center_(other.center_), isTrigger_(other.isTrigger_) {}
   ~Collider() override;
 
-  Vec3 center{0};  // the shape's centre in the object's local space
-  bool isTrigger = false;
+  // The shape's centre in the object's local space.
+  Vec3 center() const { return center_; }
+  void setCenter(Vec3 center);
+  bool isTrigger() const { return isTrigger_; }
+  void setTrigger(bool isTrigger);
 
-  // Kept from the last call while the object's pose, `center` and the shape's size stay the same
-  // (checked inline: physics asks for every collider's bounds each frame). The sizes are compared
-  // bit for bit, which is cheaper than comparing floats and never keeps bounds made from other
-  // values.
-  Bounds worldBounds() const {
-    const BoundsCache& cache = boundsCache_;
-    if (cache.poseSerial == object().poseSerial() && sameBits(cache.center, center) &&
-        sameBits(cache.halfExtents, localHalfExtents()))
-      return cache.bounds;
-    return computeWorldBounds();
+  const Bounds& worldBounds() const {
+    if (boundsStale_) computeWorldBounds();
+    return bounds_;
   }
 
   // Engine use: a new number each time the collider joins physics, 0 while it is out. Contacts
@@ -48,28 +48,39 @@ class Collider : public Component {
 
   void onEnable() final;
   void onDisable() final;
+  void onPoseChanged() final { shapeChanged(); }
+  void onTriggerListenerAdded() final;
 
  protected:
   // Half the size of the shape's local box about `center`, before the object's scale.
   virtual Vec3 localHalfExtents() const = 0;
+  // The bounds are out of date: the setters of a shape's fields call it.
+  void shapeChanged();
+
+  Vec3 center_{0};
+  bool isTrigger_ = false;
 
  private:
   friend class Physics;
+  friend class DepthGrid;
 
-  Bounds computeWorldBounds() const;
-  static bool sameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+  void computeWorldBounds() const;
 
   Physics* physics_ = nullptr;  // where it is registered
   uint64_t registration_ = 0;
+  bool awaitingFiling_ = false;  // on physics' list of colliders to file anew
+  mutable bool boundsStale_ = true;
+  mutable Bounds bounds_;
 
-  // What worldBounds last computed, and from what.
-  struct BoundsCache {
-    uint64_t poseSerial = 0;  // no object has serial 0
-    Vec3 center{0};
-    Vec3 halfExtents{0};
-    Bounds bounds;
+  // Where the depth grid keeps it: the cells its depth spans, or its list of wide colliders.
+  struct GridPlace {
+    bool filed = false;
+    bool wide = false;
+    int32_t firstCell = 0;
+    int32_t lastCell = 0;
   };
-  mutable BoundsCache boundsCache_;
+  GridPlace gridPlace_;
+  uint64_t gatherMark_ = 0;  // the last gathering that took it, so that it is taken once
 };
 
 }  // namespace plat

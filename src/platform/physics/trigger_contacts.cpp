@@ -1,11 +1,11 @@
 #include "platform/physics/trigger_contacts.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/core/component_type.h"
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/depth_grid.h"
 
 namespace plat {
 
@@ -31,70 +31,50 @@ bool stillRegistered(const Handle<Collider>& collider, uint64_t registration) {
 
 }  // namespace
 
-void TriggerContacts::detect(const std::vector<Collider*>& colliders) {
-  takeSnapshot(colliders);
-  findEntries(colliders);
+void TriggerContacts::detect(const std::vector<Collider*>& triggers, DepthGrid& grid) {
+  findListening(triggers);
+  findEntries(grid);
   dispatch();
 }
 
-void TriggerContacts::takeSnapshot(const std::vector<Collider*>& colliders) {
-  bounds_.clear();
+void TriggerContacts::makeRoom(size_t colliders) {
+  if (near_.capacity() >= colliders) return;
+  const size_t room = 2 * colliders;
+  for (auto* list : {&listening_, &near_})
+    list->reserve(room);
+  for (auto* pairs : {&found_, &overlapping_})
+    pairs->reserve(room);
+  entries_.reserve(room);
+}
+
+void TriggerContacts::findListening(const std::vector<Collider*>& triggers) {
   listening_.clear();
-  // Room for twice as many contacts as there are colliders, made when the number of colliders
-  // outgrows it rather than when a crowd of them first meets a trigger during play.
-  if (bounds_.capacity() < colliders.size()) {
-    const size_t room = 2 * colliders.size();
-    bounds_.reserve(room);
-    listening_.reserve(room);
-    near_.reserve(room);
-    for (auto* pairs : {&found_, &overlapping_})
-      pairs->reserve(room);
-    entries_.reserve(room);
-  }
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    const Collider& c = *colliders[i];
-    bounds_.push_back(c.worldBounds());
-    if (c.isTrigger && hasListener(c.object())) listening_.push_back(i);
-  }
+  for (Collider* t : triggers)
+    if (hasListener(t->object())) listening_.push_back(t);
 }
 
-bool TriggerContacts::isListening(size_t index) const {
-  return std::binary_search(listening_.begin(), listening_.end(), index);
+bool TriggerContacts::isListening(const Collider* collider) const {
+  return std::binary_search(
+      listening_.begin(), listening_.end(), collider,
+      [](const Collider* a, const Collider* b) { return a->registration() < b->registration(); });
 }
 
-void TriggerContacts::gatherNear() {
-  near_.clear();
-  if (listening_.empty()) return;
-  // Along the road the listening triggers (the runner's own volumes, mostly) sit close together:
-  // the depth they span together leaves out nearly every collider in one cheap test each.
-  float front = std::numeric_limits<float>::infinity();
-  float back = -front;
-  for (const size_t t : listening_) {
-    front = std::min(front, bounds_[t].min.z);
-    back = std::max(back, bounds_[t].max.z);
-  }
-  for (size_t o = 0; o < bounds_.size(); ++o)
-    if (bounds_[o].min.z < back && front < bounds_[o].max.z) near_.push_back(o);
-}
-
-void TriggerContacts::findEntries(const std::vector<Collider*>& colliders) {
+void TriggerContacts::findEntries(DepthGrid& grid) {
   found_.clear();
   entries_.clear();
-  gatherNear();
-  for (const size_t t : listening_) {
-    Collider* trigger = colliders[t];
-    const Bounds triggerBounds = bounds_[t];
-    for (const size_t o : near_) {
-      if (!triggerBounds.overlaps(bounds_[o])) continue;
-      Collider* other = colliders[o];
+  for (Collider* trigger : listening_) {
+    grid.gather(trigger->worldBounds(), near_);
+    for (Collider* other : near_) {
       // Two listening triggers are paired once, from the one that registered first.
-      if (isListening(o) && other->registration() < trigger->registration()) continue;
+      if (other->isTrigger() && other->registration() < trigger->registration() &&
+          isListening(other))
+        continue;
       if (sameHierarchyLine(trigger->object(), other->object())) continue;
       const Pair pair = std::minmax(trigger->registration(), other->registration());
       found_.push_back(pair);
       if (!std::binary_search(overlapping_.begin(), overlapping_.end(), pair))
         entries_.push_back(
-            {trigger, other, trigger->registration(), other->registration(), other->isTrigger});
+            {trigger, other, trigger->registration(), other->registration(), other->isTrigger()});
     }
   }
   std::sort(found_.begin(), found_.end());

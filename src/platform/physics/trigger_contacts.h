@@ -24,11 +24,16 @@
 namespace plat {
 
 class Collider;
+class DepthGrid;
 
 class TriggerContacts {
  public:
-  // One check over the registered colliders.
-  void detect(const std::vector<Collider*>& colliders);
+  // One check of the registered trigger volumes that may be heard (in joining order) against the
+  // colliders filed in `grid`.
+  void detect(const std::vector<Collider*>& triggers, DepthGrid& grid);
+  // Room for the contacts of this many colliders, made when their number outgrows it rather than
+  // when a crowd of them first meets a trigger during play.
+  void makeRoom(size_t colliders);
 
  private:
   struct Entry {
@@ -41,12 +46,9 @@ class TriggerContacts {
   // Two registrations, the smaller first.
   using Pair = std::pair<uint64_t, uint64_t>;
 
-  void takeSnapshot(const std::vector<Collider*>& colliders);
-  // Fills `near_` with the places of the colliders that could overlap some listening trigger: those
-  // whose depth (z) span meets the span of all of them.
-  void gatherNear();
-  void findEntries(const std::vector<Collider*>& colliders);
-  bool isListening(size_t index) const;
+  void findListening(const std::vector<Collider*>& triggers);
+  void findEntries(DepthGrid& grid);
+  bool isListening(const Collider* collider) const;
   void dispatch();
   // Whether both colliders are still in physics and overlap: a listener may have disabled, moved
   // or destroyed either, and the next listener then hears nothing of the entry.
@@ -55,13 +57,10 @@ class TriggerContacts {
   static void notify(const Entry& e, bool otherSide);
   void forget(const Pair& pair);
 
-  // Buffers kept between checks, so that a steady game allocates nothing here. The snapshot holds
-  // every collider's world bounds, in the colliders' order, and the places of the triggers whose
-  // objects listen (few: the search pairs each of them with the colliders near them all).
-  std::vector<Bounds> bounds_;
-  std::vector<size_t> listening_;
-  std::vector<size_t> near_;       // in the colliders' order, so entries come in that order too
-  std::vector<Pair> overlapping_;  // pairs that overlapped at the last check, sorted
+  // Buffers kept between checks, so that a steady game allocates nothing here.
+  std::vector<Collider*> listening_;  // the triggers whose objects listen, in joining order
+  std::vector<Collider*> near_;       // what overlaps one of them, in joining order
+  std::vector<Pair> overlapping_;     // pairs that overlapped at the last check, sorted
   std::vector<Pair> found_;
   std::vector<Entry> entries_;
 };
