@@ -1,7 +1,8 @@
 #pragma once
 // A TrueType font as a signed-distance atlas texture (see font_bake.h): every glyph stored at one
 // size and drawn sharp at any size, with a dark rim that keeps light text readable over the
-// scene. Covers printable ASCII and Latin-1; other characters draw as '?'.
+// scene. Covers printable ASCII and Latin-1 (the page's fonts are cut to printable ASCII, so
+// there other letters draw empty); other characters draw as '?'.
 
 #include <array>
 #include <filesystem>
