@@ -12,13 +12,13 @@
 //
 // TR_FRAMES_OUT gets the figures as "key value" lines for ./bench.sh's table.
 import assert from 'node:assert/strict';
-import { accessSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { startServer } from '../serve.mjs';
-import { launchChromium } from './chromium.mjs';
+import { servedPage } from './served_page.mjs';
+
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.TR_SITE || path.join(repo, 'build-webapp', 'site');
@@ -123,22 +123,10 @@ function drawQuads({ ms, samples }) {
 
 const intervals = (times) => times.slice(1).map((t, i) => t - times[i]);
 
-let server, baseUrl, browser;
-
-before(async () => {
-  accessSync(path.join(site, 'index.html'));
-  server = await startServer(site, 0);
-  baseUrl = `http://127.0.0.1:${server.address().port}`;
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = servedPage(site);
 
 test(`the page's frames over ${seconds} s of play, beside a full-screen quad`, async (t) => {
-  const context = await browser.newContext({
+  const context = await served.browser.newContext({
     viewport: { width: phone.width, height: phone.height },
     deviceScaleFactor: phone.ratio,
     isMobile: true,
@@ -161,7 +149,7 @@ test(`the page's frames over ${seconds} s of play, beside a full-screen quad`, a
       samples: Number(line[4]), lastScale: Number(line[5]) / 100, lowestScale: Number(line[6]) / 100 });
   }));
   const ticks = Math.round(seconds * 60);
-  await page.goto(`${baseUrl}/index.html?bot&seed=1&frames=${ticks}`);
+  await page.goto(`${served.baseUrl}/index.html?bot&seed=1&frames=${ticks}`);
   await page.waitForFunction(() => performance.getEntriesByName('tilerunner-first-frame').length > 0,
     null, { timeout: 60000 });
   await page.evaluate(() => { window.frameTimes.on = true; });

@@ -6,14 +6,14 @@
 //   node --test web/test/     (./test.sh runs it after ./web.sh; CHROMIUM and TR_SITE override
 //                              the browser and the site folder)
 import assert from 'node:assert/strict';
-import { accessSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { startServer } from '../serve.mjs';
-import { launchChromium } from './chromium.mjs';
 import { decodePng } from './png.mjs';
+import { servedPage } from './served_page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.TR_SITE || path.join(repo, 'build-webapp', 'site');
@@ -68,7 +68,7 @@ function buttonCentre(name, screen = phone) {
 
 // One page of the game: its trace frames, its console's other lines, and real touches.
 class GamePage {
-  static async open(context, query = '?trace&seed=1', base = baseUrl) {
+  static async open(context, query = '?trace&seed=1', base = served.baseUrl) {
     const game = new GamePage(await context.newPage());
     await game.page.goto(`${base}/index.html${query}`);
     return game;
@@ -217,22 +217,10 @@ function assertRunFrame(picture) {
   assert.ok(common >= 8, `only ${common} colours cover 0.5 % of the frame each`);
 }
 
-let server, baseUrl, browser;
-
-before(async () => {
-  accessSync(path.join(site, 'index.html'));
-  server = await startServer(site, 0);
-  baseUrl = `http://127.0.0.1:${server.address().port}`;
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = servedPage(site);
 
 function phoneContext() {
-  return browser.newContext({
+  return served.browser.newContext({
     viewport: { width: phone.width, height: phone.height },
     deviceScaleFactor: phone.ratio,
     isMobile: true,
@@ -415,7 +403,7 @@ test('once loaded, the page starts and plays with the network cut', async (t) =>
 
 test('on a desktop browser the mouse clicks and drags as a finger does', async () => {
   const desktop = { width: 1280, height: 720 };
-  const context = await browser.newContext({ viewport: desktop });
+  const context = await served.browser.newContext({ viewport: desktop });
   const game = await GamePage.open(context);
   const mouse = game.page.mouse;
   const click = async ({ x, y }) => {

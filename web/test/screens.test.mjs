@@ -8,14 +8,13 @@
 //
 //   node --test web/test/screens.test.mjs   (./test.sh runs it after ./web.sh)
 import assert from 'node:assert/strict';
-import { accessSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { startServer } from '../serve.mjs';
-import { launchChromium } from './chromium.mjs';
 import { decodePng } from './png.mjs';
+import { servedPage } from './served_page.mjs';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const site = process.env.TR_SITE || path.join(repo, 'build-webapp', 'site');
@@ -132,28 +131,16 @@ function differingShare(a, b) {
   return differ / samples;
 }
 
-let server, baseUrl, browser;
-
-before(async () => {
-  accessSync(path.join(site, 'index.html'));
-  server = await startServer(site, 0);
-  baseUrl = `http://127.0.0.1:${server.address().port}`;
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const served = servedPage(site);
 
 for (const [orientation, width, height] of [['portrait', 390, 844], ['landscape', 844, 390]]) {
   test(`the five screens in ${orientation} keep their texts on the screen and look their own`, async (t) => {
-    const context = await browser.newContext({
+    const context = await served.browser.newContext({
       viewport: { width, height }, deviceScaleFactor: ratio, isMobile: true, hasTouch: true,
     });
     const game = new ScreensPage(await context.newPage());
     const input = encodeURIComponent(`data:text/plain,${encodeURIComponent(script)}`);
-    await game.page.goto(`${baseUrl}/index.html?trace&layout&seed=1&input=${input}`);
+    await game.page.goto(`${served.baseUrl}/index.html?trace&layout&seed=1&input=${input}`);
     const canvas = [width * drawnPerCss, height * drawnPerCss];
     mkdirSync(shots, { recursive: true });
 
