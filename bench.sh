@@ -8,7 +8,8 @@
 #   drawing      milliseconds per frame at 1280 x 720 under xvfb-run, draw calls, clear and swap
 #   phone page   the browser build played for 60 s on an emulated 390 x 844 x 3 phone in Chromium:
 #                the share of frames within a refresh and the worst, beside a full-screen quad
-#                in the same page (web/test/frames.test.mjs)
+#                in the same page (web/test/frames.test.mjs); what a first visit downloads, as
+#                files and gzip- and brotli-compressed (./web.sh's figures)
 #   start-up     process start to the first frame and to the title screen (under xvfb-run)
 #   memory       peak resident memory of a ten-minute headless bot run
 #   board        re-plays of a five-minute session per second on one core; the latency (median,
@@ -88,9 +89,12 @@ if [[ -x "$bin/tr_draw_bench" ]]; then
   run start-up "${display[@]}" "$bin/tr_startup_bench" $(json startup)
 fi
 
-# The page on an emulated phone: a minute of the built-in player's play, then the quad.
+# The page's download, then the page on an emulated phone: a minute of the built-in player's
+# play, then the quad.
 phone_page() {
   ./web.sh >"$results/web-build.log" 2>&1 &&
+    awk '$1 == "download" { print "bytes " $2; print "gzip " $3; print "brotli " $4 }' \
+      "$results/web-build.log" >"$results/page_size.txt" &&
     npm ci --prefix web/test --no-audit --no-fund >/dev/null &&
     TR_FRAMES_SECONDS=60 TR_FRAMES_OUT="$results/phone_frames.txt" \
       node --test web/test/frames.test.mjs >"$results/phone_frames.log" 2>&1

@@ -15,7 +15,8 @@
 #               a recorded run re-played by the page and by build/tilerunner with the same
 #               trace (web/test/determinism.test.mjs), the page's HTTP client (http_client.test.mjs)
 #               and a run played in the page and verified by build/tilerunner-board through the
-#               page's origin (board.test.mjs), a short timing of the page's frames
+#               page's origin (board.test.mjs), the compressed copies of the page's files
+#               (compress.test.mjs), a short timing of the page's frames
 #               (frames.test.mjs, 6 s of play; ./bench.sh plays 60), and the five main screens
 #               upright and turned, checked on their pictures and their texts' places
 #               (screens.test.mjs); skipped when Chromium is missing
@@ -64,9 +65,9 @@ fuzz() {
 browser() {
   ./web.sh &&
     npm ci --prefix web/test --no-audit --no-fund &&
-    node --test web/test/serve.test.mjs web/test/http_client.test.mjs web/test/phone.test.mjs \
-      web/test/determinism.test.mjs web/test/board.test.mjs web/test/frames.test.mjs \
-      web/test/screens.test.mjs
+    node --test web/test/serve.test.mjs web/test/compress.test.mjs web/test/http_client.test.mjs \
+      web/test/phone.test.mjs web/test/determinism.test.mjs web/test/board.test.mjs \
+      web/test/frames.test.mjs web/test/screens.test.mjs
 }
 
 web() {

@@ -32,6 +32,10 @@ case "${1-}" in
 esac
 
 tools/install-deps.sh build web
+# The closure compiler that minifies the page's script, from npm at the version of the lock file
+# (installed again when that changes).
+[[ web/build-tools/node_modules/.package-lock.json -nt web/build-tools/package-lock.json ]] ||
+  npm ci --prefix web/build-tools --no-audit --no-fund
 # Debian's emscripten finds its JavaScript tools (acorn) only through NODE_PATH.
 NODE_PATH=/usr/share/nodejs tools/build.sh --wrap emcmake build-webapp \
   -DCMAKE_BUILD_TYPE=MinSizeRel -DTR_BUILD_TESTS=OFF

@@ -1,7 +1,7 @@
 // tr_bench_table RESULTS_DIR: prints the table of ./bench.sh from what the benchmark programs
 // left in RESULTS_DIR — Google Benchmark JSON (simulation, draw, startup, memory) and plain
-// "key value" lines (machine.txt, callgrind.txt, phone_frames.txt, soak.txt, difficulty.txt,
-// economy.txt) — each measure beside its target.
+// "key value" lines (machine.txt, callgrind.txt, page_size.txt, phone_frames.txt, soak.txt,
+// difficulty.txt, economy.txt) — each measure beside its target.
 // A missing file leaves its rows out with the reason.
 
 #include <algorithm>
@@ -181,6 +181,20 @@ void phonePageRows(const fs::path& dir) {
                         page["scale_last"] + " (lowest " + page["scale_lowest"] + ")");
 }
 
+// page_size.txt: the bytes a first visit downloads as files ("bytes"), gzip- and
+// brotli-compressed.
+void pageSizeRows(const fs::path& dir) {
+  const auto size = readPairs(dir / "page_size.txt");
+  if (!size.count("gzip")) return row("page download", "no results (see web-build.log)");
+  const auto kb = [&](const std::string& key) {
+    return std::strtod(size.at(key).c_str(), nullptr) / 1000;
+  };
+  row("page download, gzip",
+      fixed(kb("gzip"), 1) + " KB (brotli " + fixed(kb("brotli"), 1) + " KB, files " +
+          fixed(kb("bytes"), 1) + " KB)",
+      "<= 450 KB", verdict(kb("gzip") <= 450));
+}
+
 void startupRows(const fs::path& dir) {
   const auto start = readBenchmarks(dir / "startup.json");
   const auto first = counter(start, "BM_StartUp", "first_frame_ms");
@@ -318,6 +332,7 @@ int main(int argc, char** argv) {
   row("measure", "value", "target", "");
   simulationRows(dir);
   drawRows(dir);
+  pageSizeRows(dir);
   phonePageRows(dir);
   startupRows(dir);
   memoryRows(dir);

@@ -8,7 +8,9 @@
 #   test    GoogleTest, GoogleMock and Google Benchmark; fontTools, whose cut of the font a test
 #           bakes
 #   web     emscripten and node, for the web portability check and the browser build; fontTools,
-#           which cuts the font the page downloads (tools/cut-font.sh)
+#           which cuts the font the page downloads (tools/cut-font.sh); zopfli, which writes the
+#           page's gzip copies; npm, where node came without it, to install the closure compiler
+#           that minifies the page's script (web/build-tools)
 #   window  GLFW, OpenGL ES, EGL and OpenAL, for the window front; Xvfb for its tests
 #   fuzz    clang 14 and its libFuzzer and sanitizer runtimes, for the fuzz targets (./fuzz.sh)
 #   browser Chromium, for the end-to-end test of the web build (and npm, where node came without
@@ -27,7 +29,10 @@ packages_of() {
   case "$1" in
     build) echo "cmake ninja-build g++ pkg-config nlohmann-json3-dev libglm-dev libstb-dev" ;;
     test) echo "libgtest-dev libgmock-dev libbenchmark-dev python3-fonttools" ;;
-    web) echo "emscripten nodejs python3-fonttools" ;;
+    web)
+      echo "emscripten nodejs python3-fonttools zopfli"
+      command -v npm >/dev/null || echo "npm"
+      ;;
     window) echo "libglfw3-dev libgles-dev libegl-dev libopenal-dev xvfb xauth" ;;
     fuzz) echo "clang-14 libclang-rt-14-dev" ;;
     browser)

@@ -1,9 +1,11 @@
 // Writes a gzip (.gz) and a brotli (.br) copy beside each file of the built site that compresses,
 // for the server to send as they are to browsers that take them, and prints the sizes of what a
-// visit downloads: `node web/compress.mjs SITE`.
+// visit downloads: `node web/compress.mjs SITE`. The gzip copies come from zopfli, a deflate
+// encoder that searches longer than zlib's for the same format (plain gzip, 5 % fewer bytes).
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
+import { brotliCompressSync, constants } from 'node:zlib';
 
 // Pictures come compressed already.
 export const COMPRESSED = ['.html', '.js', '.wasm', '.data', '.webmanifest', '.json'];
@@ -25,7 +27,7 @@ if (!site) {
 for (const file of filesOf(site)) {
   if (!COMPRESSED.includes(path.extname(file))) continue;
   const bytes = readFileSync(file);
-  writeFileSync(`${file}.gz`, gzipSync(bytes, { level: 9 }));
+  writeFileSync(`${file}.gz`, execFileSync('zopfli', ['-c', file], { maxBuffer: 2 * bytes.length + 4096 }));
   writeFileSync(`${file}.br`, brotliCompressSync(bytes, {
     params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   }));

@@ -67,9 +67,25 @@ function buttonCentre(name, screen = phone) {
 }
 
 // One page of the game: its trace frames, its console's other lines, and real touches.
+// Keeps every audio context the page makes (its sound) in window.audioContexts, for the tests
+// to read their states: the page's own names are minified away. A browser without Web Audio
+// is left without it.
+function keepAudioContexts() {
+  const Made = window.AudioContext;
+  window.audioContexts = [];
+  if (!Made) return;
+  window.AudioContext = class extends Made {
+    constructor(...options) {
+      super(...options);
+      window.audioContexts.push(this);
+    }
+  };
+}
+
 class GamePage {
   static async open(context, query = '?trace&seed=1', base = served.baseUrl) {
     const game = new GamePage(await context.newPage());
+    await game.page.addInitScript(keepAudioContexts);
     await game.page.goto(`${base}/index.html${query}`);
     return game;
   }
@@ -156,7 +172,7 @@ class GamePage {
   }
 
   audioStates() {
-    return this.page.evaluate(() => Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.state));
+    return this.page.evaluate(() => audioContexts.map((c) => c.state));
   }
 
   // Waits until the page's saved data has been copied to IndexedDB since it loaded.
@@ -242,7 +258,7 @@ test('a phone plays from the splash through the privacy notice to a run steered 
   await t.test('the privacy notice holds the title screen until it is accepted', async () => {
     await game.frame('the title is up', (f) => f.screen === 'Title');
     // Browsers hold a page's sound until a gesture; the first touch must let it run.
-    await game.page.evaluate(() => Promise.all(Object.values(AL.contexts).filter(Boolean).map((c) => c.audioCtx.suspend())));
+    await game.page.evaluate(() => Promise.all(audioContexts.map((c) => c.suspend())));
     assert.deepEqual(await game.audioStates(), ['suspended']);
 
     await game.tap(buttonCentre('PlayButton'));

@@ -28,7 +28,7 @@ EM_JS(void, requestPageFullscreen, (), {
   var request = page.requestFullscreen || page.webkitRequestFullscreen;
   if (!request || document.fullscreenElement || document.webkitFullscreenElement) return;
   try {
-    var asked = request.call(page, {navigationUI : 'hide'});
+    var asked = request.call(page, {'navigationUI' : 'hide'});
     if (asked && asked.catch) asked.catch(function(){});
   } catch (e) {
   }

@@ -5,25 +5,26 @@
 // that refuses it, say) the game runs with what it saves kept for as long as the page is open.
 (function() {
   var folder = '/userdata';
-  // What the page and its tests can read: copies made, copies that failed, one running now.
-  var state = {saved: 0, failed: 0, copying: false, again: false};
+  // What the page and its tests can read: copies made, copies that failed, one running now. The
+  // names are quoted, as everything the page reads is, so that the minifier keeps them.
+  var state = {'saved': 0, 'failed': 0, 'copying': false, 'again': false};
 
   function persist() {
-    if (state.copying) {
-      state.again = true;
+    if (state['copying']) {
+      state['again'] = true;
       return;
     }
-    state.copying = true;
+    state['copying'] = true;
     FS.syncfs(false, function(error) {
-      state.copying = false;
+      state['copying'] = false;
       if (error) {
-        state.failed++;
+        state['failed']++;
         err('tilerunner: cannot keep the saved data in this browser: ' + error);
       } else {
-        state.saved++;
+        state['saved']++;
       }
-      if (state.again) {
-        state.again = false;
+      if (state['again']) {
+        state['again'] = false;
         persist();
       }
     });
