@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -123,6 +124,21 @@ void simulationRows(const fs::path& dir) {
           " allocations each)");
 }
 
+// The triangles of a game frame and the meshes that hand over the most of them.
+void trianglesRow(const Counters& frame) {
+  const auto median = frame.find("triangles_median");
+  if (median == frame.end()) return;
+  const std::string prefix = "triangles_of ";
+  std::vector<std::pair<double, std::string>> meshes;
+  for (const auto& [key, triangles] : frame)
+    if (key.rfind(prefix, 0) == 0) meshes.emplace_back(triangles, key.substr(prefix.size()));
+  std::sort(meshes.rbegin(), meshes.rend());
+  std::string most;
+  for (size_t i = 0; i < std::min<size_t>(meshes.size(), 3); ++i)
+    most += ", " + meshes[i].second + " " + fixed(meshes[i].first, 0);
+  row("  triangles per frame", "median " + fixed(median->second, 0) + most);
+}
+
 void drawRows(const fs::path& dir) {
   const auto draw = readBenchmarks(dir / "draw.json");
   const auto median = counter(draw, "BM_DrawGameFrame", "median_ms");
@@ -136,6 +152,7 @@ void drawRows(const fs::path& dir) {
       "median " + fixed(*counter(draw, "BM_DrawGameFrame", "draw_calls_median"), 0) + ", at most " +
           fixed(calls, 0),
       "<= 150", verdict(calls <= 150));
+  trianglesRow(draw.count("BM_DrawGameFrame") ? draw.at("BM_DrawGameFrame") : Counters{});
   const auto get = [&](const std::string& key) { return *counter(draw, "BM_DrawGameFrame", key); };
   if (counter(draw, "BM_DrawGameFrame", "floor_ratio")) {
     row("  ratio to a full-screen quad, same shader",

@@ -17,6 +17,7 @@
 #include "platform/render/gl/gl.h"
 #include "platform/render/gl/renderer.h"
 #include "platform/window/window.h"
+#include "triangle_tally.h"
 
 namespace {
 
@@ -83,6 +84,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
   if (!game.playUntilRunning()) return state.SkipWithError("the built-in player started no run");
   FrameCosts frames, floors;
   bench::FrameSamples submitting(kFrames), calls(kFrames);
+  bench::TriangleTally triangles(kFrames);
   const int width = window.framebufferWidth(), height = window.framebufferHeight();
   for (auto _ : state) {
     window.pollEvents();
@@ -95,6 +97,7 @@ void BM_DrawGameFrame(benchmark::State& state) {
     });
     state.SetIterationTime(took);
     calls.add(renderer.drawCalls());
+    triangles.add(renderer.queue());
     floors.measure(window, [&] { renderer.drawFloor(game.engine(), width, height); });
   }
   reportWindow(state, window);
@@ -105,6 +108,10 @@ void BM_DrawGameFrame(benchmark::State& state) {
   state.counters["submit_ms_median"] = submitting.median();
   state.counters["draw_calls_median"] = calls.median();
   state.counters["draw_calls_max"] = calls.percentile(1);
+  // The meshes' triangles (the sky's few are not counted), and where they go.
+  state.counters["triangles_median"] = triangles.median();
+  for (const auto& [mesh, average] : triangles.averagePerMesh())
+    state.counters["triangles_of " + mesh] = average;
   // The quad is drawn through the same multisampled picture as the game.
   state.counters["samples"] = renderer.samples();
 }

@@ -102,15 +102,20 @@ TEST_F(RenderQueueTest, OnlyLiveRenderersOnActiveObjectsAreDrawn) {
   EXPECT_EQ(count(box_), 1u);
 }
 
-TEST_F(RenderQueueTest, WhatLiesOutsideTheViewIsLeftOut) {
+// Also what is shrunk to a point in the middle of the view (a pickup burst that is over); what
+// is only flattened still shows.
+TEST_F(RenderQueueTest, WhatLiesOutsideTheViewOrIsShrunkToNothingIsLeftOut) {
   add("Ahead", box_, {0, 1, 10});
   add("Behind", box_, {0, 1, -20});
   add("FarLeft", box_, {-80, 1, 0});
   add("Parked", box_, {-100, -100, -100});
   add("PastFarPlane", box_, {0, 1, 2000});
+  add("Shrunk", box_, {0, 2, 5}).object().setLocalScale(Vec3(0));
+  add("Flattened", box_, {0, 2, 6}).object().setLocalScale({1, 0, 1});
   gather();
-  ASSERT_EQ(count(box_), 1u);
-  EXPECT_NEAR(batch(box_)->instances[0].rows[2].w, 10, 1e-4f);
+  ASSERT_EQ(count(box_), 2u);
+  EXPECT_NEAR(batch(box_)->instances[0].rows[2].w, 6, 1e-4f);
+  EXPECT_NEAR(batch(box_)->instances[1].rows[2].w, 10, 1e-4f);
 }
 
 TEST_F(RenderQueueTest, EachMeshsInstancesComeNearestFirst) {
@@ -289,6 +294,7 @@ TEST_F(RenderQueueTest, APaletteGivesEachCopyOneColourThatStaysWhenItMoves) {
     houses.back()->palette = palette;
   }
   cameraObject_->setPosition({0, 2, -100});  // every house in view
+  engine_.render().fog = false;              // and none of them lost in it
   gather();
   std::vector<plat::Color> first;
   for (const plat::MeshInstance& m : batch(box_)->instances)

@@ -248,6 +248,7 @@ void RenderQueue::cullBatch(MeshBatch& batch, const std::array<Vec4, 6>& planes)
     const float stretch = std::max({glm::length(Vec3(m.rows[0].x, m.rows[1].x, m.rows[2].x)),
                                     glm::length(Vec3(m.rows[0].y, m.rows[1].y, m.rows[2].y)),
                                     glm::length(Vec3(m.rows[0].z, m.rows[1].z, m.rows[2].z))});
+    if (stretch == 0) return true;  // shrunk to a point (a burst that is over): nothing to see
     for (const Vec4& p : planes)
       if (glm::dot(Vec3(p), c) + p.w < -radius * stretch) return true;
     return false;
