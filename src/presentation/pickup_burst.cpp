@@ -19,6 +19,7 @@ void PickupBurst::start() {
 }
 
 void PickupBurst::update() {
+  if (elapsed_ >= seconds) return;  // shrunk away: nothing moves until the object goes
   elapsed_ += plat::engine().time().deltaTime();
   object().setLocalScale(plat::Vec3(ScaleAt(elapsed_)));
   object().setLocalEulerAngles(plat::Vec3(0, spin * elapsed_, 0));

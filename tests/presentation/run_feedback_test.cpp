@@ -108,4 +108,19 @@ TEST(PickupBurst, PopsUpToFullSizeThenShrinksAway) {
   }
 }
 
+TEST_F(RunFeedbackTest, APickupBurstStopsTurningOnceItHasShrunkAway) {
+  plat::Object& effect = scene.engine.scene().createObject("Burst");
+  auto* burst = effect.addComponent<tr::PickupBurst>();
+  burst->seconds = 0.5f;
+  Run(0.25f);
+  EXPECT_GT(effect.localScale().x, 0);
+  EXPECT_NE(effect.localEulerAngles().y, 0);
+  Run(0.3f);
+  EXPECT_EQ(effect.localScale(), Vec3(0));
+  const Vec3 turned = effect.localEulerAngles();
+  Run(0.5f);
+  EXPECT_EQ(effect.localScale(), Vec3(0));
+  EXPECT_EQ(effect.localEulerAngles(), turned);
+}
+
 }  // namespace
