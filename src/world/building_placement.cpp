@@ -10,9 +10,12 @@ namespace tr {
 void PatternSystem::PlaceBuildings(QueueFloor& floor) {
   const SetBuilding& pattern = patternBuilding[randomPattern];
   for (int i = 0; i < static_cast<int>(building_Script.size()); ++i) {
-    for (int j = 0; j < static_cast<int>(pattern.stateBuilding_Left.size()); ++j)
+    // A copy in use, or placed a moment ago, is turned away by every slot: look no further.
+    const Building* copy = building_Script[i].get();
+    auto placed = [copy] { return !copy || copy->buildingActive; };
+    for (int j = 0; j < static_cast<int>(pattern.stateBuilding_Left.size()) && !placed(); ++j)
       CheckAddBuilding_Left(i, j, floor);
-    for (int j = 0; j < static_cast<int>(pattern.stateBuilding_Right.size()); ++j)
+    for (int j = 0; j < static_cast<int>(pattern.stateBuilding_Right.size()) && !placed(); ++j)
       CheckAddBuilding_Right(i, j, floor);
   }
 }
