@@ -16,7 +16,8 @@
 #               trace (web/test/determinism.test.mjs), the page's HTTP client (http_client.test.mjs)
 #               and a run played in the page and verified by build/tilerunner-board through the
 #               page's origin (board.test.mjs), the compressed copies of the page's files
-#               (compress.test.mjs), a short timing of the page's frames
+#               (compress.test.mjs) and its recompressed pictures (packed-pictures.test.mjs), a
+#               short timing of the page's frames
 #               (frames.test.mjs, 6 s of play; ./bench.sh plays 60), and the five main screens
 #               upright and turned, checked on their pictures and their texts' places
 #               (screens.test.mjs); skipped when Chromium is missing
@@ -65,9 +66,10 @@ fuzz() {
 browser() {
   ./web.sh &&
     npm ci --prefix web/test --no-audit --no-fund &&
-    node --test web/test/serve.test.mjs web/test/compress.test.mjs web/test/http_client.test.mjs \
-      web/test/phone.test.mjs web/test/determinism.test.mjs web/test/board.test.mjs \
-      web/test/frames.test.mjs web/test/screens.test.mjs
+    node --test web/test/serve.test.mjs web/test/compress.test.mjs \
+      web/test/packed-pictures.test.mjs web/test/http_client.test.mjs web/test/phone.test.mjs \
+      web/test/determinism.test.mjs web/test/board.test.mjs web/test/frames.test.mjs \
+      web/test/screens.test.mjs
 }
 
 web() {

@@ -9,8 +9,9 @@
 #           bakes
 #   web     emscripten and node, for the web portability check and the browser build; fontTools,
 #           which cuts the font the page downloads (tools/cut-font.sh); zopfli, which writes the
-#           page's gzip copies; npm, where node came without it, to install the closure compiler
-#           that minifies the page's script (web/build-tools)
+#           page's gzip copies and recompresses its pictures (zopflipng); npm, where node came
+#           without it, to install the closure compiler that minifies the page's script
+#           (web/build-tools)
 #   window  GLFW, OpenGL ES, EGL and OpenAL, for the window front; Xvfb for its tests
 #   fuzz    clang 14 and its libFuzzer and sanitizer runtimes, for the fuzz targets (./fuzz.sh)
 #   browser Chromium, for the end-to-end test of the web build (and npm, where node came without
