@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/data/data_error.h"
@@ -164,8 +166,31 @@ TEST(MeshGeometry, ColoursAreBytesAndTheFourthSaysWhetherTheTintApplies) {
   window.tinted = false;
   const MeshGeometry g = build({wall, window});
   const std::array<uint8_t, 4> wallColor{255, 128, 0, 255}, windowColor{0, 0, 255, 0};
-  EXPECT_EQ(g.vertices.front().color, wallColor);
-  EXPECT_EQ(g.vertices.back().color, windowColor);
+  for (const plat::MeshVertex& v : g.vertices)
+    EXPECT_EQ(v.color, v.position.z == -0.6f ? windowColor : wallColor);
+}
+
+// What lies on a solid's face is drawn before it, so that the depth test spares the face's pixels
+// behind it: flat parts first, each kind in the order listed.
+TEST(MeshGeometry, FlatPartsComeFirstInTheOrderListedThenTheSolidOnes) {
+  const MeshPart wall = part(MeshShape::Box, Vec3(1), {0, 0, 0});
+  const MeshPart bar = part(MeshShape::Panel, {1, 0.2f, 0}, {0, 0, -0.52f});
+  const MeshPart roof = part(MeshShape::Cone, Vec3(1), {0, 2, 0});
+  const MeshPart glass = part(MeshShape::Panel, {0.5f, 1, 0}, {0, 0, -0.51f});
+  const MeshPart mat = part(MeshShape::Disc, {1, 0, 1}, {0, -0.49f, 3});
+  const MeshGeometry g = build({wall, bar, roof, glass, mat});
+  // The part each triangle comes from, told by where its first corner lies.
+  std::vector<std::string> order;
+  for (size_t t = 0; t < triangles(g); ++t) {
+    const Vec3 at = corner(g, t, 0);
+    const std::string from = at.z == -0.52f   ? "bar"
+                             : at.z == -0.51f ? "glass"
+                             : at.z > 2       ? "mat"
+                             : at.y > 1       ? "roof"
+                                              : "wall";
+    if (order.empty() || order.back() != from) order.push_back(from);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"bar", "glass", "mat", "wall", "roof"}));
 }
 
 // Meshes come from the "meshes" section of an asset file; a bad one names its place.

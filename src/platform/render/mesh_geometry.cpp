@@ -184,12 +184,20 @@ void writePart(MeshGeometry& out, const MeshPart& part) {
   }
 }
 
+bool flat(const MeshPart& part) {
+  return part.shape == MeshShape::Panel || part.shape == MeshShape::Disc;
+}
+
 }  // namespace
 
 MeshGeometry buildMeshGeometry(const Mesh& mesh) {
   MeshGeometry out;
-  for (const MeshPart& part : mesh.parts)
-    if (!part.distant) writePart(out, part);  // those belong to the distant version
+  // Flat parts lie on the faces of solid ones (windows, doors, markings): drawn first, they hide
+  // the face behind them from the depth test, so that its pixels are not shaded twice.
+  for (bool flatParts : {true, false})
+    for (const MeshPart& part : mesh.parts)
+      if (!part.distant && flat(part) == flatParts)  // distant ones: the distant version
+        writePart(out, part);
   if (out.vertices.empty()) return out;
   out.boundsMin = out.boundsMax = out.vertices.front().position;
   for (const MeshVertex& v : out.vertices) {

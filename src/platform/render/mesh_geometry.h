@@ -29,7 +29,8 @@ struct MeshGeometry {
   float boundingRadius() const { return glm::length(boundsMax - boundsMin) * 0.5f; }
 };
 
-// The triangles of the mesh as drawn near the camera (its distant parts left out).
+// The triangles of the mesh as drawn near the camera (its distant parts left out): its flat parts
+// (panels, discs) first, then the solid ones, each in the order listed.
 MeshGeometry buildMeshGeometry(const Mesh& mesh);
 
 }  // namespace plat
