@@ -1,5 +1,5 @@
 #pragma once
-// The runner's detection zone: items that come into it start their spin, and moving
+// The runner's detection zone: items that come into it start their animation, and moving
 // obstacles set off toward the runner.
 
 #include "platform/core/component.h"

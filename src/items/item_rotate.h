@@ -1,7 +1,7 @@
 #pragma once
-// An item's spin, started as the runner's detection zone reaches it. The spin is a state, not a
-// clip player advanced every frame: hundreds of items stand on the road at once, and the spin
-// moves nothing the simulation or the picture reads.
+// Plays an item's animation (the clip "CoinAnimation" of its clip player). An item without a
+// clip player is left as it is: the shipped items have none, since a player per item would be
+// advanced every frame for hundreds of items while their look does not move.
 
 #include "platform/core/component.h"
 
@@ -9,16 +9,13 @@ namespace tr {
 
 class ItemRotate : public plat::Component {
  public:
+  static constexpr const char* kClip = "CoinAnimation";
+
   template <class V>
   void fields(V&) {}
 
-  // Starts the spin; a spin already going on goes on.
-  void PlayCoin() { spinning_ = true; }
-  void Reset() { spinning_ = false; }
-  bool spinning() const { return spinning_; }
-
- private:
-  bool spinning_ = false;
+  void PlayCoin();
+  void Reset();
 };
 
 }  // namespace tr

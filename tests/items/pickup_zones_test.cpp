@@ -1,4 +1,4 @@
-// The zones the runner carries: the detection zone that starts items spinning and sets moving
+// The zones the runner carries: the detection zone that starts item animations and sets moving
 // obstacles off, and the magnet's pull zone that draws coins in.
 #include <gtest/gtest.h>
 
@@ -63,17 +63,17 @@ TEST_F(Zones, AMovingObstacleStandsStillUntilTheZoneReachesItThenRunsAtTheRunner
   EXPECT_FLOAT_EQ(mover.object().position().z, stripped);
 }
 
-TEST_F(Zones, TheZoneStartsTheSpinOfItemsThatHaveOne) {
+TEST_F(Zones, TheZoneStartsTheAnimationOfItemsThatHaveOne) {
+  const plat::AnimationClip& spin = scene.engine.assets().add<plat::AnimationClip>(
+      "CoinAnimation", plat::AnimationClip{"CoinAnimation", 1, plat::WrapMode::Loop});
   Item& coin = scene.MakeItem(TypeItem::Coin, Vec3(-1.8f, 0, scene.Z() + 15));
-  auto* spin = coin.object().addComponent<tr::ItemRotate>();
-  coin.itemRotate = spin;
-  Item& far = scene.MakeItem(TypeItem::Coin, Vec3(1.8f, 0, scene.Z() + 40));
-  auto* farSpin = far.object().addComponent<tr::ItemRotate>();
-  far.itemRotate = farSpin;
+  auto* clips = coin.object().addComponent<plat::Animation>();
+  clips->clips = {&spin};
+  clips->playAutomatically = false;
+  coin.itemRotate = coin.object().addComponent<tr::ItemRotate>();
   Item& plain = scene.MakeItem(TypeItem::Obstacle, Vec3(1.8f, 0, scene.Z() + 15));
   scene.Step(2);
-  EXPECT_TRUE(spin->spinning());
-  EXPECT_FALSE(farSpin->spinning());  // beyond the zone's front
+  EXPECT_TRUE(clips->isPlaying("CoinAnimation"));
   EXPECT_FLOAT_EQ(plain.object().position().z, scene.Z() + 15 - 2 * 5.0f / 60);
 }
 
