@@ -39,7 +39,7 @@ class UiSystem {
   ImmediateGui immediate_;
   RetainedUi retained_;
   ImmediateGui::Pointer pointer_;
-  ScreenSize screen_{0, 0};
+  ScreenSize screen_{0, 0, {}};
 };
 
 }  // namespace plat
