@@ -83,7 +83,7 @@ std::optional<RoadView> readRoad(float reach, float seconds) {
   const float z = view.runner.position.z;
   for (const auto& tile : world->queneFloor)
     for (const auto& handle : tile->getItem)
-      if (const tr::Item* item = handle.get())
+      if (const tr::Item* item = handle.get()) {
         if (auto seen = itemAhead(*item, z - kBehind, z + reach, seconds)) {
           view.items.push_back(*seen);
           addSolidBodies(*item, z - kBehind, z + reach, view.items);
@@ -91,6 +91,7 @@ std::optional<RoadView> readRoad(float reach, float seconds) {
           // A vehicle's body reaches on along the road after its front has been passed.
           addSolidBodies(*item, z - kBehind, z + reach, view.items);
         }
+      }
   return view;
 }
 
