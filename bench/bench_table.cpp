@@ -167,8 +167,13 @@ void drawRows(const fs::path& dir) {
         "median " + fixed(get("worker_cpu_ms"), 2) + " ms (quad " +
             fixed(get("floor_worker_cpu_ms"), 2) + " ms)");
   }
-  if (const auto submit = counter(draw, "BM_DrawGameFrame", "submit_ms_median"))
-    row("  of which the renderer's calls", "median " + fixed(*submit, 2) + " ms (the rest: swap)");
+  if (const auto submit = counter(draw, "BM_DrawGameFrame", "submit_cpu_ms"))
+    row("  of which in the renderer's calls",
+        "median " + fixed(*submit, 2) + " ms (the rest: the swap)");
+  if (const auto gather = counter(draw, "BM_GatherFrame", "median_us"))
+    row("  gathering the scene alone, no context",
+        "median " + fixed(*gather, 0) + " us, p99 " +
+            fixed(*counter(draw, "BM_GatherFrame", "p99_us"), 0) + " us");
   if (const auto clear = counter(draw, "BM_ClearAndSwap", "median_ms"))
     row("  clear and swap only", "median " + fixed(*clear, 2) + " ms, p99 " +
                                      fixed(*counter(draw, "BM_ClearAndSwap", "p99_ms"), 2) + " ms");

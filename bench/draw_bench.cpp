@@ -2,7 +2,8 @@
 // under a display, e.g. xvfb-run), beside a floor frame that covers the picture with one quad of
 // the same shader, and a frame that only clears and swaps. The built-in player plays the game;
 // the time of a frame is the renderer's work plus the buffer swap, in which a software rasteriser
-// such as Mesa's llvmpipe does most of its work. 60 s of game time each.
+// such as Mesa's llvmpipe does most of its work. 60 s of game time each. Apart from them, the
+// game's own share of a frame's submitting work: gathering what to draw from the scene.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "frame_samples.h"
 #include "platform/render/gl/gl.h"
 #include "platform/render/gl/renderer.h"
+#include "platform/render/render_queue.h"
 #include "platform/window/window.h"
 #include "triangle_tally.h"
 
@@ -90,22 +92,22 @@ void BM_DrawGameFrame(benchmark::State& state) {
     window.pollEvents();
     game.frame();
     const double took = frames.measure(window, [&] {
-      const auto started = Clock::now();
+      const double started = bench::CpuTimes::now().thread;
       renderer.draw(game.engine(), width, height);
-      const std::chrono::duration<double> submitted = Clock::now() - started;
-      submitting.add(submitted.count() * 1e3);
+      submitting.add((bench::CpuTimes::now().thread - started) * 1e3);
     });
     state.SetIterationTime(took);
     calls.add(renderer.drawCalls());
     triangles.add(renderer.queue());
-    floors.measure(window, [&] { renderer.drawFloor(game.engine(), width, height); });
+    floors.measure(window, [&] { renderer.drawFloor(width, height); });
   }
   reportWindow(state, window);
   frames.report(state, "");
   floors.report(state, "floor_");
   state.counters["floor_ratio"] = frames.millis.median() / floors.millis.median();
-  // The renderer's own calls; the rest of a frame is the driver finishing it in the swap.
-  state.counters["submit_ms_median"] = submitting.median();
+  // The submitting thread's processor time in the renderer's calls (the game's gather, the
+  // driver's vertex work and the resolve); the rest of its time is the swap.
+  state.counters["submit_cpu_ms"] = submitting.median();
   state.counters["draw_calls_median"] = calls.median();
   state.counters["draw_calls_max"] = calls.percentile(1);
   // The meshes' triangles (the sky's few are not counted), and where they go.
@@ -133,8 +135,30 @@ void BM_ClearAndSwap(benchmark::State& state) {
   frames.report(state, "");
 }
 
+// The render queue's gather alone (no context needed): walking the scene, culling, sorting and
+// placing shadows, in processor time of the thread, while the built-in player plays.
+void BM_GatherFrame(benchmark::State& state) {
+  bench::BotGame game;
+  if (!game.playUntilRunning()) return state.SkipWithError("the built-in player started no run");
+  plat::MeshLibrary meshes;
+  plat::RenderQueue queue(meshes);
+  bench::FrameSamples micros(kFrames);
+  for (auto _ : state) {
+    game.frame();
+    const bench::CpuTimes before = bench::CpuTimes::now();
+    queue.gather(game.engine().scene(), game.engine().render().fog, kWidth, kHeight);
+    const double took = bench::CpuTimes::now().thread - before.thread;
+    micros.add(took * 1e6);
+    state.SetIterationTime(took);
+  }
+  state.counters["median_us"] = micros.median();
+  state.counters["p99_us"] = micros.percentile(0.99);
+  state.counters["instances"] = static_cast<double>(queue.instanceCount());
+}
+
 }  // namespace
 
+BENCHMARK(BM_GatherFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawGameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearAndSwap)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 

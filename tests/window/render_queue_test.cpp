@@ -72,6 +72,7 @@ TEST_F(RenderQueueTest, InstancesAreGroupedByMeshAndPlacedLikeTheirObjects) {
   parent.setLocalScale(Vec3(2));
   plat::MeshRenderer& child = add("Building", box_, {3, 1, 0}, &parent);
   child.object().setLocalEulerAngles({10, 0, 0});
+  child.object().setLocalScale({1, 2, 0.5f});
   add("Coin", box_, {0, 1, 40});  // farther than the building, so drawn after it
   add("Barrier", other_, {0, 0, 8});
   gather();

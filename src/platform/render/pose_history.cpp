@@ -19,7 +19,9 @@ void PoseHistory::keep(const Scene& scene) {
 PoseHistory::Placement PoseHistory::placement(const Object& object, float blend) const {
   const Vec3 position = object.localPosition(), euler = object.localEulerAngles(),
              scale = object.localScale();
-  const Placement present{position, eulerToQuat(euler), scale};
+  // Most objects stand unturned: their rotation needs no sines and cosines.
+  const Quat rotation = euler == Vec3(0) ? Quat(1, 0, 0, 0) : eulerToQuat(euler);
+  const Placement present{position, rotation, scale};
   if (blend >= 1) return present;
   const auto found = kept_.find(&object);
   if (found == kept_.end()) return present;

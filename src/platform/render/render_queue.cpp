@@ -26,8 +26,12 @@ glm::mat4 localMatrix(PoseHistory::Placement placement, const JointPose* pose) {
     placement.position += pose->offset;
     placement.rotation = placement.rotation * eulerToQuat(pose->rotation);
   }
-  return glm::translate(glm::mat4(1), placement.position) * glm::mat4_cast(placement.rotation) *
-         glm::scale(glm::mat4(1), placement.scale);
+  // Translation times rotation times scale, written out: the rotation's columns scaled.
+  glm::mat4 m = glm::mat4_cast(placement.rotation);
+  for (int axis = 0; axis < 3; ++axis)
+    m[axis] *= placement.scale[axis];
+  m[3] = Vec4(placement.position, 1);
+  return m;
 }
 
 Color scaled(Color c, float f) {
@@ -82,8 +86,8 @@ void RenderQueue::visit(const Object& object, const glm::mat4& parentWorld, Anim
                         float blend, Found& found) {
   std::optional<JointPose> pose;
   if (player) pose = blendJointPose(*player, object.name());
-  const glm::mat4 world =
-      parentWorld * localMatrix(poses_.placement(object, blend), pose ? &*pose : nullptr);
+  const glm::mat4 local = localMatrix(poses_.placement(object, blend), pose ? &*pose : nullptr);
+  const glm::mat4 world = object.parent() ? parentWorld * local : local;
 
   // One pass over the components, telling the kinds apart by their type descriptors.
   static const ComponentType& kRenderer = componentType<MeshRenderer>();

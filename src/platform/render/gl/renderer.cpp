@@ -30,7 +30,8 @@ bool Renderer::init(std::string& error) {
 void Renderer::draw(Engine& engine, int width, int height, float blend) {
   drawCalls_ = 0;
   if (!gpu_) return;
-  clear(engine, width, height, blend);
+  queue_.gather(engine.scene(), engine.render().fog, width, height, blend);
+  clear(width, height);
   drawCalls_ = gpu_->scene.draw(queue_);
   gpu_->picture.resolve();
 
@@ -55,17 +56,16 @@ std::vector<TextBox> Renderer::textBoxes(Engine& engine) const {
   return boxes;
 }
 
-void Renderer::drawFloor(Engine& engine, int width, int height) {
+void Renderer::drawFloor(int width, int height) {
   drawCalls_ = 0;
   if (!gpu_) return;
-  clear(engine, width, height, 1);
+  clear(width, height);
   gpu_->scene.drawFloor(queue_.view());
   drawCalls_ = 1;
   gpu_->picture.resolve();
 }
 
-void Renderer::clear(Engine& engine, int width, int height, float blend) {
-  queue_.gather(engine.scene(), engine.render().fog, width, height, blend);
+void Renderer::clear(int width, int height) {
   gpu_->picture.begin(width, height, renderScale_);
   // With a camera the sky covers the picture but for its plain-ground rows, which the clear
   // colours; without one the picture is the horizon colour.

@@ -60,8 +60,9 @@ class Renderer {
   // Keeps where everything stands, before the last tick ahead of a drawn frame.
   void keepPoses(const Scene& scene) { queue_.keepPoses(scene); }
   // Clears as draw() does and covers the picture with one quad of the scene's shader, lit and
-  // fogged from the engine's camera: the floor a benchmark holds a frame against.
-  void drawFloor(Engine& engine, int width, int height);
+  // fogged from the last drawn frame's camera: the floor a benchmark holds a frame against, the
+  // driver's least work for a frame (the scene is not gathered again).
+  void drawFloor(int width, int height);
 
   // The share of the window's resolution the 3D picture is drawn at from the next frame on
   // (RenderScale::kLowest to 1); the interface is always drawn at the window's own.
@@ -94,8 +95,8 @@ class Renderer {
     TextureCache textures;
     UiPass ui;
   };
-  // Gathers the engine's frame and clears the 3D picture, which is drawn into from then on.
-  void clear(Engine& engine, int width, int height, float blend);
+  // Clears the 3D picture for the gathered view; it is drawn into from then on.
+  void clear(int width, int height);
 
   RendererSetup setup_;
   MeshLibrary meshes_;
