@@ -168,7 +168,7 @@ void drawRows(const fs::path& dir) {
             fixed(get("floor_worker_cpu_ms"), 2) + " ms)");
   }
   if (const auto submit = counter(draw, "BM_DrawGameFrame", "submit_cpu_ms"))
-    row("  of which in the renderer's calls",
+    row("  submitting thread in the renderer's calls",
         "median " + fixed(*submit, 2) + " ms (the rest: the swap)");
   if (const auto gather = counter(draw, "BM_GatherFrame", "median_us"))
     row("  gathering the scene alone, no context",
