@@ -8,16 +8,34 @@
 namespace tr {
 
 void PatternSystem::PlaceBuildings(QueueFloor& floor) {
-  const SetBuilding& pattern = patternBuilding[randomPattern];
+  // Slots only fill up here and copies of a kind take them lowest first, so each kind's search
+  // goes on where the last copy of that kind stopped: every row is walked once per kind.
+  leftSlotFrom_.assign(building_Pref.size(), 0);
+  rightSlotFrom_.assign(building_Pref.size(), 0);
   for (int i = 0; i < static_cast<int>(building_Script.size()); ++i) {
-    // A copy in use, or placed a moment ago, is turned away by every slot: look no further.
     const Building* copy = building_Script[i].get();
-    auto placed = [copy] { return !copy || copy->buildingActive; };
-    for (int j = 0; j < static_cast<int>(pattern.stateBuilding_Left.size()) && !placed(); ++j)
-      CheckAddBuilding_Left(i, j, floor);
-    for (int j = 0; j < static_cast<int>(pattern.stateBuilding_Right.size()) && !placed(); ++j)
-      CheckAddBuilding_Right(i, j, floor);
+    if (!copy || copy->buildingActive) continue;
+    const int kind = copy->buildIndex + 1;
+    if (kind < 1 || kind > static_cast<int>(building_Pref.size())) continue;
+    for (auto [row, from] : {std::pair{&kLeftRow, &leftSlotFrom_}, {&kRightRow, &rightSlotFrom_}}) {
+      int& j = (*from)[kind - 1];
+      j = NextFreeSlot(*row, kind, j, floor);
+      if (j < static_cast<int>((patternBuilding[randomPattern].*row->pattern).size())) {
+        SetPosBuildingOnRow(*row, i, j, floor);
+        break;
+      }
+    }
   }
+}
+
+int PatternSystem::NextFreeSlot(const BuildingRow& row, int kind, int from,
+                                const QueueFloor& floor) const {
+  const std::vector<int>& kinds = patternBuilding[randomPattern].*row.pattern;
+  const std::vector<bool>& taken = *floor.floorClass.*row.occupancy;
+  int j = from;
+  while (j < static_cast<int>(kinds.size()) && (kinds[j] != kind || taken[j]))
+    ++j;
+  return j;
 }
 
 void PatternSystem::CheckAddBuildingOnRow(const BuildingRow& row, int i, int j, QueueFloor& floor) {

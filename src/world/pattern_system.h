@@ -186,6 +186,9 @@ class PatternSystem : public plat::Component {
   // How far into the run the road at world z lies, seen from `fromZ`.
   float DistanceAt(float z, float fromZ) const;
   void PlaceBuildings(QueueFloor& floor);
+  // The lowest slot of the row from `from` on that asks for `kind` and is free (the row's length
+  // when none is).
+  int NextFreeSlot(const BuildingRow& row, int kind, int from, const QueueFloor& floor) const;
   void CheckAddBuildingOnRow(const BuildingRow& row, int i, int j, QueueFloor& floor);
   void SetPosBuildingOnRow(const BuildingRow& row, int i, int j, QueueFloor& floor);
   void CountItemsOnLine(const ItemLine& line, int firstSlot);
@@ -215,6 +218,9 @@ class PatternSystem : public plat::Component {
 
   // The tile that AddBuilding has taken off the queue while it dresses it.
   std::shared_ptr<QueueFloor> dressingFloor;
+  // Per kind of building, where PlaceBuildings looks for a free slot next on the left and on the
+  // right row (kept between tiles, so that placing allocates nothing).
+  std::vector<int> leftSlotFrom_, rightSlotFrom_;
 };
 
 }  // namespace tr
