@@ -2,8 +2,9 @@
 # Installs what is missing, builds the benchmark programs of bench/ in Release (build-bench/),
 # runs them and prints one table of every measure beside its target:
 #
-#   simulation   microseconds per headless game frame while the built-in player plays, beside an
-#                empty engine frame holding as many objects; instructions per frame (callgrind)
+#   simulation   microseconds per headless game frame while the built-in player plays (and the
+#                fastest of five passes over the same frames), beside an empty engine frame holding
+#                as many objects; instructions per frame (callgrind)
 #   allocations  heap allocations per steady frame of a run
 #   drawing      milliseconds per frame at 1280 x 720 under xvfb-run, draw calls, clear and swap
 #   phone page   the browser build played for 60 s on an emulated 390 x 844 x 3 phone in Chromium:

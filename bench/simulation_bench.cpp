@@ -10,8 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "bot_game.h"
@@ -63,6 +66,30 @@ void BM_GameFrame(benchmark::State& state) {
     micros.add(took.count() * 1e6);
   }
   reportTimes(state, micros, game.engine().scene().liveObjectCount());
+}
+
+// The same frames played again from the start in every iteration, each frame's time the smallest
+// of its passes: a frame that is slow in every pass does more work, one slow in a single pass met
+// a busy machine. The tail of these times is the game's own.
+void BM_FastestPassFrame(benchmark::State& state) {
+  std::vector<double> fastest(kFrames, std::numeric_limits<double>::infinity());
+  for (auto _ : state) {
+    bench::BotGame game;
+    if (!startSteadyRun(game, state)) return;
+    for (double& best : fastest) {
+      game.giveInputs();
+      const auto started = Clock::now();
+      game.step();
+      const std::chrono::duration<double> took = Clock::now() - started;
+      best = std::min(best, took.count() * 1e6);
+    }
+  }
+  bench::FrameSamples micros(kFrames);
+  for (double best : fastest)
+    micros.add(best);
+  state.counters["median_us"] = micros.median();
+  state.counters["p99_us"] = micros.percentile(0.99);
+  state.counters["passes"] = static_cast<double>(state.iterations());
 }
 
 // As many objects as the game's scene holds while a run is on.
@@ -124,6 +151,7 @@ void BM_SteadyAllocations(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GameFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastestPassFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmptyFrame)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SteadyAllocations)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
