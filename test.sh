@@ -4,7 +4,12 @@
 #   release     Release build in build/, then all tests; then the board's tests that run on each
 #               database once more on a throwaway PostgreSQL server (tools/test-postgres.sh)
 #   sanitizers  Debug build with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/,
-#               then all tests
+#               then all tests but those labelled release_only: the scenarios of minutes of game
+#               time through the headless program (the built-in player's three-minute runs on the
+#               shipped road, its runs into walls and carts, the missions over dozens of runs, the
+#               daily road and streak), whose outcome the release step checks and whose code the
+#               shorter scenarios, the soak run and the unit tests keep under the sanitizers; the
+#               list is in tests/CMakeLists.txt
 #   web         the engine and game libraries compiled by emscripten in build-web/, to keep
 #               them portable to the browser (left out when the browser step runs: its build
 #               compiles the same code)
@@ -56,7 +61,7 @@ sanitizers() {
   "${sanitizer_env[@]}" tools/build.sh build-asan \
     -DCMAKE_BUILD_TYPE=Debug -DTR_SANITIZE=ON -DTR_BUILD_TESTS=ON &&
     "${sanitizer_env[@]}" ctest --test-dir build-asan --output-on-failure --no-tests=error \
-      -j"$jobs"
+      -j"$jobs" --label-exclude release_only
 }
 
 fuzz() {
@@ -78,17 +83,23 @@ web() {
     -DTR_PORTABILITY_CHECK=ON -DTR_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
 }
 
+# Processor seconds (user and system) of the programs this script has run and waited for.
+children_cpu_seconds() {
+  local stat
+  read -ra stat </proc/$$/stat
+  echo $(((stat[15] + stat[16]) / $(getconf CLK_TCK)))
+}
+
 summary=()
 failed=0
 run_step() {
-  local name=$1 description=$2 started=$SECONDS
+  local name=$1 description=$2 started=$SECONDS cpu_before outcome=PASS
+  cpu_before=$(children_cpu_seconds)
   echo "=== test.sh: $description"
-  if "$name"; then
-    summary+=("PASS  $description ($((SECONDS - started)) s)")
-  else
-    summary+=("FAIL  $description ($((SECONDS - started)) s)")
-    failed=1
-  fi
+  "$name" || outcome=FAIL
+  [[ $outcome == PASS ]] || failed=1
+  summary+=("$outcome  $description ($((SECONDS - started)) s, $(($(children_cpu_seconds) - \
+    cpu_before)) s of processor time)")
 }
 
 run_step release "release build and tests (build/)"
