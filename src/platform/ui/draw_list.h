@@ -36,6 +36,10 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+// Whether an opaque plain element of the list (a loading screen's backdrop) covers a `width` x
+// `height` screen whole, so that nothing drawn before the list shows anywhere.
+bool coversScreen(const DrawList& list, int width, int height);
+
 // A text of the interface as a renderer draws it: where its letters lie, in screen pixels.
 struct TextBox {
   std::string text;

@@ -31,14 +31,20 @@ void Renderer::draw(Engine& engine, int width, int height, float blend) {
   drawCalls_ = 0;
   if (!gpu_) return;
   queue_.gather(engine.scene(), engine.render().fog, width, height, blend);
-  clear(width, height);
-  drawCalls_ = gpu_->scene.draw(queue_);
-  gpu_->picture.resolve();
+  engine.ui().retained().draw(engine.scene(), {width, height, engine.screen().insets},
+                              retainedDraws_);
+  // Behind a full-screen backdrop (the first frames, while the world is built) the 3D picture
+  // is neither drawn nor made: the window's framebuffer is cleared for the interface alone.
+  if (coversScreen(retainedDraws_, width, height)) {
+    clearWindow(width, height);
+  } else {
+    clear(width, height);
+    drawCalls_ = gpu_->scene.draw(queue_);
+    gpu_->picture.resolve();
+  }
 
   UiPass& ui = gpu_->ui;
   ui.begin(width, height);
-  engine.ui().retained().draw(engine.scene(), {width, height, engine.screen().insets},
-                              retainedDraws_);
   ui.add(retainedDraws_, UiPass::Source::Retained);
   ui.add(engine.ui().immediate().drawList(), UiPass::Source::Immediate);
   drawCalls_ += ui.end();
@@ -65,8 +71,18 @@ void Renderer::drawFloor(int width, int height) {
   gpu_->picture.resolve();
 }
 
+void Renderer::clearWindow(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  clearBound();
+}
+
 void Renderer::clear(int width, int height) {
   gpu_->picture.begin(width, height, renderScale_);
+  clearBound();
+}
+
+void Renderer::clearBound() {
   // With a camera the sky covers the picture but for its plain-ground rows, which the clear
   // colours; without one the picture is the horizon colour.
   const FrameView& view = queue_.view();

@@ -97,6 +97,10 @@ class Renderer {
   };
   // Clears the 3D picture for the gathered view; it is drawn into from then on.
   void clear(int width, int height);
+  // Clears the window's own framebuffer instead, for a frame without a 3D picture.
+  void clearWindow(int width, int height);
+  // Clears what is bound to the gathered view's colour.
+  void clearBound();
 
   RendererSetup setup_;
   MeshLibrary meshes_;
