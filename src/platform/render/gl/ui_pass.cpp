@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 namespace plat::gl {
 
@@ -12,54 +13,55 @@ const char* const kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aMode;
-layout(location = 4) in vec4 aShape;
+layout(location = 3) in vec4 aShape;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-flat out int vMode;
 flat out vec4 vShape;
 void main() {
   vUv = aUv;
   vColor = aColor;
-  vMode = int(aMode + 0.5);
   vShape = aShape;
   gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
                      0.0, 1.0);
 }
 )";
 
+// Each kind of element has a fragment shader of its own: a software rasteriser runs every branch
+// of a shared one on every pixel, letters' texture reads included under a box's shadow.
+const char* const kFragmentHead = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+)";
+
+// Indexed by UiPass::Mode.
 // Text: the distance field gives the letter (0.5 on its outline) and a dark rim around it.
 // Rounded boxes: the distance to a rounded rectangle of half size vShape.xy and corner radius
 // vShape.z, worked out from the place in the box (vUv), fades out over vShape.w pixels (one pixel
 // for a crisp edge, more for a shadow).
-const char* const kFragment = R"(
-precision mediump float;
-in vec2 vUv;
-in vec4 vColor;
-flat in int vMode;
-flat in vec4 vShape;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() {
-  if (vMode == 0) {
-    fragColor = vColor;
-  } else if (vMode == 1) {
-    fragColor = texture(uTexture, vUv) * vColor;
-  } else if (vMode == 3) {
-    vec2 p = (vUv - 0.5) * 2.0 * vShape.xy;
-    vec2 q = abs(p) - vShape.xy + vShape.z;
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-vShape.w, vShape.w, d)));
-  } else {
-    float d = texture(uTexture, vUv).r;
-    float w = max(fwidth(d) * 0.7, 0.01);
-    float fill = smoothstep(0.5 - w, 0.5 + w, d);
-    float rim = smoothstep(0.32 - w, 0.32 + w, d);
-    fragColor = vec4(vColor.rgb * fill, vColor.a * max(fill, rim * 0.65));
-  }
+const char* const kFragmentMain[] = {
+    "void main() { fragColor = vColor; }\n",
+    "void main() { fragColor = texture(uTexture, vUv) * vColor; }\n",
+    R"(void main() {
+  float d = texture(uTexture, vUv).r;
+  float w = max(fwidth(d) * 0.7, 0.01);
+  float fill = smoothstep(0.5 - w, 0.5 + w, d);
+  float rim = smoothstep(0.32 - w, 0.32 + w, d);
+  fragColor = vec4(vColor.rgb * fill, vColor.a * max(fill, rim * 0.65));
 }
-)";
+)",
+    R"(void main() {
+  vec2 p = (vUv - 0.5) * 2.0 * vShape.xy;
+  vec2 q = abs(p) - vShape.xy + vShape.z;
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(-vShape.w, vShape.w, d)));
+}
+)",
+};
 
 unsigned char toByte(float v) {
   return static_cast<unsigned char>(std::lround(clamp01(v) * 255));
@@ -80,14 +82,16 @@ Color dimmed(Color c) {
 UiPass::~UiPass() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
   if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
-  if (whiteTexture_) glDeleteTextures(1, &whiteTexture_);
 }
 
 bool UiPass::init(bool desktopGl, std::string& error) {
-  if (!program_.build(kVertex, kFragment, desktopGl, error)) return false;
-  screenUniform_ = program_.uniform("uScreen");
-  program_.use();
-  glUniform1i(program_.uniform("uTexture"), 0);
+  for (size_t mode = 0; mode < kModes; ++mode) {
+    const std::string fragment = std::string(kFragmentHead) + kFragmentMain[mode];
+    if (!programs_[mode].build(kVertex, fragment.c_str(), desktopGl, error)) return false;
+    screenUniforms_[mode] = programs_[mode].uniform("uScreen");
+    programs_[mode].use();
+    glUniform1i(programs_[mode].uniform("uTexture"), 0);
+  }
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glBindVertexArray(vertexArray_);
@@ -102,19 +106,9 @@ bool UiPass::init(bool desktopGl, std::string& error) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(offsetof(Vertex, mode)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, shape)));
   glBindVertexArray(0);
-  // Plain rectangles need some texture bound; a white pixel also stands in for missing pictures.
-  const unsigned char white[4] = {255, 255, 255, 255};
-  glGenTextures(1, &whiteTexture_);
-  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   return true;
 }
 
@@ -195,9 +189,28 @@ void UiPass::panel(const Rect& r, const Rect& clip, Color color) {
 }
 
 void UiPass::roundedQuad(const Rect& r, const Rect& clip, Color color, float radius, float soft) {
+  // Further than `edge` inside every side the box is solid: that middle is a plain rectangle,
+  // which a software rasteriser fills far faster, and only the band around it works out the
+  // distance to the rounded outline.
+  const float edge = radius + soft;
+  const Rect middle{r.x + edge, r.y + edge, r.width - 2 * edge, r.height - 2 * edge};
   shape_ = {r.width / 2, r.height / 2, radius, soft};
-  quad(r, {0, 0, 1, 1}, clip, color, Mode::Rounded, 0);
+  auto band = [&](const Rect& b) {
+    const Rect uv{(b.x - r.x) / r.width, (b.y - r.y) / r.height, b.width / r.width,
+                  b.height / r.height};
+    quad(b, uv, clip, color, Mode::Rounded, 0);
+  };
+  if (middle.width <= 0 || middle.height <= 0) {
+    band(r);  // too small to have a solid middle
+    shape_ = {0, 0, 0, 0};
+    return;
+  }
+  band({r.x, r.y, r.width, edge});
+  band({r.x, middle.y + middle.height, r.width, r.height - edge - middle.height});
+  band({r.x, middle.y, edge, middle.height});
+  band({middle.x + middle.width, middle.y, r.width - edge - middle.width, middle.height});
   shape_ = {0, 0, 0, 0};
+  quad(middle, {0, 0, 0, 0}, clip, color, Mode::Plain, 0);
 }
 
 void UiPass::text(const FontAtlas& font, std::string_view s, Vec2 topLeft, float size,
@@ -220,9 +233,9 @@ void UiPass::text(const FontAtlas& font, std::string_view s, Vec2 topLeft, float
   }
 }
 
-void UiPass::useTexture(GLuint texture) {
-  if (batches_.empty() || batches_.back().texture != texture)
-    batches_.push_back({texture, vertices_.size()});
+void UiPass::use(Mode mode, GLuint texture) {
+  if (batches_.empty() || batches_.back().mode != mode || batches_.back().texture != texture)
+    batches_.push_back({mode, texture, vertices_.size()});
 }
 
 void UiPass::quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLuint texture) {
@@ -234,16 +247,12 @@ void UiPass::quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLu
   if (right <= left || bottom <= top) return;
   auto u = [&](float x) { return uv.x + (x - r.x) / r.width * uv.width; };
   auto v = [&](float y) { return uv.y + (y - r.y) / r.height * uv.height; };
-  // Plain and rounded rectangles draw with whatever picture is bound (their shader ignores it).
-  if (mode == Mode::Picture || mode == Mode::Text)
-    useTexture(texture);
-  else if (batches_.empty())
-    useTexture(whiteTexture_);
+  // Plain and rounded rectangles read no picture.
+  use(mode, mode == Mode::Picture || mode == Mode::Text ? texture : 0);
   const unsigned char rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b),
                                  toByte(color.a)};
-  const float m = static_cast<float>(mode);
   auto corner = [&](float x, float y) {
-    return Vertex{x, y, u(x), v(y), {rgba[0], rgba[1], rgba[2], rgba[3]}, m, shape_};
+    return Vertex{x, y, u(x), v(y), {rgba[0], rgba[1], rgba[2], rgba[3]}, shape_};
   };
   const Vertex a = corner(left, top), b = corner(right, top), c = corner(right, bottom),
                d = corner(left, bottom);
@@ -257,8 +266,6 @@ int UiPass::end() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  glUniform2f(screenUniform_, static_cast<float>(width_), static_cast<float>(height_));
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -272,7 +279,12 @@ int UiPass::end() {
   for (size_t i = 0; i < batches_.size(); ++i) {
     const size_t last = i + 1 < batches_.size() ? batches_[i + 1].first : vertices_.size();
     if (last == batches_[i].first) continue;
-    glBindTexture(GL_TEXTURE_2D, batches_[i].texture);
+    const auto mode = static_cast<size_t>(batches_[i].mode);
+    if (i == 0 || batches_[i - 1].mode != batches_[i].mode) {
+      programs_[mode].use();
+      glUniform2f(screenUniforms_[mode], static_cast<float>(width_), static_cast<float>(height_));
+    }
+    if (batches_[i].texture) glBindTexture(GL_TEXTURE_2D, batches_[i].texture);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batches_[i].first),
                  static_cast<GLsizei>(last - batches_[i].first));
     ++draws;

@@ -1,8 +1,8 @@
 #pragma once
 // The interface pass: the draw commands of the retained interface and then of the immediate-mode
-// pass, in order, as screen-pixel quads. Plain rectangles, pictures and text share one shader and
-// one vertex buffer; a draw call is made only when the picture in use changes. Everything is cut
-// to the command's clipping rectangle on the CPU.
+// pass, in order, as screen-pixel quads. Plain rectangles, pictures, text and rounded boxes share
+// one vertex buffer, each kind with a shader of its own; a draw call is made only when the kind or
+// the picture in use changes. Everything is cut to the command's clipping rectangle on the CPU.
 //
 // Boxes: a retained box is a rounded panel of its colour with a soft shadow (a backdrop over the
 // whole screen stays square), or its picture tinted by it. An immediate-mode box is its style's
@@ -42,18 +42,19 @@ class UiPass {
 
  private:
   enum class Mode : unsigned char { Plain = 0, Picture = 1, Text = 2, Rounded = 3 };
+  static constexpr size_t kModes = 4;
   struct Shape {
     float halfWidth = 0, halfHeight = 0, radius = 0, softness = 0;
   };
   struct Vertex {
     float x, y, u, v;
     unsigned char color[4];
-    float mode;
     Shape shape;
   };
   struct Batch {
-    GLuint texture;
-    size_t first;  // vertex
+    Mode mode;
+    GLuint texture;  // 0 for the kinds that read none
+    size_t first;    // vertex
   };
   void command(const DrawCommand& c, Source source);
   void quad(Rect r, Rect uv, const Rect& clip, Color color, Mode mode, GLuint texture);
@@ -64,19 +65,19 @@ class UiPass {
             Color color);
   void centredText(const FontAtlas& font, std::string_view s, const Rect& r, float size,
                    const Rect& clip, Color color);
-  void useTexture(GLuint texture);
+  // Starts a batch unless the last one draws `mode` with `texture`.
+  void use(Mode mode, GLuint texture);
 
   const FontAtlas& body_;
   const FontAtlas& display_;
   TextureCache& textures_;
-  ShaderProgram program_;
-  GLint screenUniform_ = -1;
+  ShaderProgram programs_[kModes];  // by Mode
+  GLint screenUniforms_[kModes] = {-1, -1, -1, -1};
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   size_t bufferCapacity_ = 0;  // in vertices
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
-  GLuint whiteTexture_ = 0;
   Shape shape_;  // of the quads being added
   int width_ = 0;
   int height_ = 0;
