@@ -367,7 +367,10 @@ test('a lost WebGL context keeps the run paused, and the game draws again once i
   await game.frames_(5);
   const resume = game.frames.length;
   await game.tap(buttonCentre('ResumeButton'));
-  await game.frame('the run goes on', (f) => f.runner.z > paused.runner.z + 1, resume, 5000);
+  // The picture is judged once the start line's white stripes are behind the camera: a context
+  // lost early in the run would otherwise leave them across the bottom of the screen.
+  await game.frame('the run goes on past the start line',
+    (f) => f.runner.z > paused.runner.z + 1 && f.runner.z > 8, resume, 10000);
 
   mkdirSync(shots, { recursive: true });
   const file = path.join(shots, 'phone-context-restored.png');
