@@ -36,6 +36,8 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+// Whether `r` reaches over every edge of a `width` x `height` screen.
+bool spansScreen(const Rect& r, int width, int height);
 // Whether an opaque plain element of the list (a loading screen's backdrop) covers a `width` x
 // `height` screen whole, so that nothing drawn before the list shows anywhere.
 bool coversScreen(const DrawList& list, int width, int height);

@@ -169,9 +169,7 @@ void UiPass::centredText(const FontAtlas& font, std::string_view s, const Rect& 
 }
 
 void UiPass::panel(const Rect& r, const Rect& clip, Color color) {
-  const bool backdrop = r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(width_) &&
-                        r.y + r.height >= static_cast<float>(height_);
-  if (backdrop) {
+  if (spansScreen(r, width_, height_)) {  // a backdrop stays square
     quad(r, {0, 0, 0, 0}, clip, color, Mode::Plain, 0);
     return;
   }
